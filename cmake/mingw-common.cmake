@@ -1,0 +1,8 @@
+# The win32 thread model: no std::thread or std::mutex, Win32 primitives instead.
+set(CMAKE_C_COMPILER ${ZW_TRIPLE}-gcc-win32)
+set(CMAKE_CXX_COMPILER ${ZW_TRIPLE}-g++-win32)
+set(CMAKE_RC_COMPILER ${ZW_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${ZW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+using namespace zwtest;
+
+namespace {
+
+std::string ChildPath() {
+    return QuoteArgument(ExeDirectory() + "\\harness_child.exe");
+}
+
+}  // namespace
+
+TEST(RunProgram, ReturnsTheChildsExitCode) {
+    for (DWORD code : {0u, 3008u, 4011u}) {
+        const ProcessResult result = RunProgram(ChildPath() + " exit " + std::to_string(code), 30000);
+        ASSERT_TRUE(result.started);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, code);
+    }
+}
+
+TEST(RunProgram, EndsAProgramThatOutlivesItsLimit) {
+    const ProcessResult result = RunProgram(ChildPath() + " window Lingering 60", 1500);
+    EXPECT_TRUE(result.started);
+    EXPECT_FALSE(result.finished);
+}
+
+TEST(RunProgram, ReportsAProgramThatCannotStart) {
+    const ProcessResult result = RunProgram("\"C:\\no such folder\\missing.exe\"", 1000);
+    EXPECT_FALSE(result.started);
+}
+
+struct VersionCase {
+    const char* setting;
+    DWORD expectedCode;  // platform * 10000 + major * 100 + minor
+};
+
+class WindowsVersionTest : public testing::TestWithParam<VersionCase> {};
+
+TEST_P(WindowsVersionTest, TheProgramSeesThePinnedVersion) {
+    ASSERT_TRUE(SetWindowsVersion("harness_child.exe", GetParam().setting));
+    const ProcessResult result = RunProgram(ChildPath() + " version", 30000);
+    ClearWindowsVersion("harness_child.exe");
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exitCode, GetParam().expectedCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, WindowsVersionTest,
+                         testing::Values(VersionCase{"win98", 10410}, VersionCase{"winme", 10490},
+                                         VersionCase{"nt40", 20400}, VersionCase{"win2k", 20500},
+                                         VersionCase{"winxp", 20501}));
+
+TEST(Windows, AWindowOfAnotherProgramIsListed) {
+    ChildProcess child;
+    ASSERT_TRUE(child.Start(ChildPath() + " window \"Harness Sample\" 30"));
+    const auto window = WaitForWindow(
+        [&](const WindowInfo& info) { return info.processId == child.Id() && info.title == "Harness Sample"; },
+        15000);
+    ASSERT_TRUE(window.has_value());
+    EXPECT_EQ(window->className, "ZwHarnessSample");
+    EXPECT_TRUE(window->visible);
+
+    SendWithTimeout(window->hwnd, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    EXPECT_TRUE(child.Wait(10000, &code));
+    EXPECT_EQ(code, 0u);
+}
+
+TEST(Registry, FixturesRoundTrip) {
+    const std::string key = "Software\\ZarvoHarnessTest";
+    ASSERT_TRUE(WriteRegString(HKEY_CURRENT_USER, key + "\\Inner", "Name", "value"));
+    ASSERT_TRUE(WriteRegDword(HKEY_CURRENT_USER, key, "Number", 42));
+    EXPECT_EQ(ReadRegString(HKEY_CURRENT_USER, key + "\\Inner", "Name"), "value");
+    EXPECT_EQ(ReadRegDword(HKEY_CURRENT_USER, key, "Number"), 42u);
+    EXPECT_EQ(ReadRegDword(HKEY_CURRENT_USER, key + "\\Inner", "Name"), std::nullopt);
+    DeleteRegTree(HKEY_CURRENT_USER, key);
+    EXPECT_FALSE(RegKeyExists(HKEY_CURRENT_USER, key));
+}
+
+TEST(TempDir, HoldsFilesAndVanishesWithReadOnlyContents) {
+    std::string path;
+    {
+        TempDir dir;
+        path = dir.Path();
+        ASSERT_TRUE(dir.WriteFile("a\\b\\c.txt", "hello"));
+        EXPECT_EQ(dir.ReadFile("a\\b\\c.txt"), "hello");
+        SetFileAttributesA((dir / "a\\b\\c.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+    }
+    EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}

@@ -1,0 +1,105 @@
+// Helpers for tests that drive whole Windows programs under Wine.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zwtest {
+
+// ---- processes ----
+struct ProcessResult {
+    bool started = false;
+    bool finished = false;  // false: still running at the time limit (it was ended)
+    DWORD exitCode = 0;
+};
+
+// Starts a command line and waits for it; a program still running at the limit is terminated.
+ProcessResult RunProgram(const std::string& commandLine, DWORD timeoutMs,
+                         const std::string& workingDirectory = "");
+
+// A program that keeps running while the test talks to it; ended on destruction.
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    bool Start(const std::string& commandLine, const std::string& workingDirectory = "");
+    // True with the exit code once it has ended within the limit.
+    bool Wait(DWORD timeoutMs, DWORD* exitCode = nullptr);
+    void Terminate();
+    DWORD Id() const { return info_.dwProcessId; }
+    HANDLE Handle() const { return info_.hProcess; }
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+// Folder of the running test program: the build puts every program and stand-in there.
+std::string ExeDirectory();
+std::string QuoteArgument(const std::string& text);
+
+// ---- Windows version seen by one program (Wine's per-program setting) ----
+// version: "win98", "winme", "win2k", "winxp", "nt40".
+bool SetWindowsVersion(const std::string& exeName, const std::string& version);
+void ClearWindowsVersion(const std::string& exeName);
+
+// ---- registry fixtures ----
+bool WriteRegString(HKEY root, const std::string& path, const std::string& name,
+                    const std::string& value);
+bool WriteRegDword(HKEY root, const std::string& path, const std::string& name, DWORD value);
+std::optional<std::string> ReadRegString(HKEY root, const std::string& path, const std::string& name);
+std::optional<DWORD> ReadRegDword(HKEY root, const std::string& path, const std::string& name);
+bool RegKeyExists(HKEY root, const std::string& path);
+void DeleteRegTree(HKEY root, const std::string& path);
+
+// ---- temporary folder tree, removed with everything in it on destruction ----
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    const std::string& Path() const { return path_; }
+    std::string operator/(const std::string& relative) const { return path_ + "\\" + relative; }
+    // Writes a file, making its folders.
+    bool WriteFile(const std::string& relative, const std::string& contents) const;
+    std::optional<std::string> ReadFile(const std::string& relative) const;
+    bool Exists(const std::string& relative) const;
+    bool CopyIn(const std::string& sourcePath, const std::string& relative) const;
+
+private:
+    std::string path_;
+};
+
+// ---- windows ----
+struct WindowInfo {
+    HWND hwnd = nullptr;
+    DWORD processId = 0;
+    std::string title;
+    std::string className;
+    bool visible = false;
+};
+
+// Top-level windows, of one process or (processId 0) of all.
+std::vector<WindowInfo> ListTopLevelWindows(DWORD processId = 0);
+// Polls until a top-level window matches, pumping this thread's messages meanwhile.
+std::optional<WindowInfo> WaitForWindow(const std::function<bool(const WindowInfo&)>& matches,
+                                        DWORD timeoutMs);
+// Sends without hanging the test on a stuck receiver.
+std::optional<LRESULT> SendWithTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                       DWORD timeoutMs = 5000);
+// Processes this thread's pending messages for a while (timers, posted messages).
+void PumpMessages(DWORD milliseconds);
+
+// ---- pictures for people, never assertions ----
+// Writes the whole screen as a 24-bit BMP file.
+bool SaveScreenshot(const std::string& bmpPath);
+
+}  // namespace zwtest
