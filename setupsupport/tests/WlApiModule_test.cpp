@@ -78,7 +78,7 @@ TEST_F(WlApiModuleTest, CardTestAnswersTheExitCodeOfCardpres) {
     } rows[] = {{1, true}, {2, true}, {3, true}, {0, false}, {4, false}, {259, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.exitCode);
-        scenario_.Set("Card", "Type", std::to_string(row.exitCode)).Set("Card", "DelayMs", "300").Write();
+        scenario_.Set("Card", "Type", std::to_string(row.exitCode)).Set("Card", "DelayMs", "100").Write();
         EXPECT_EQ(row.detected, DetectCardType());
         EXPECT_EQ(row.exitCode, g_cardType);
     }
