@@ -21,11 +21,12 @@ std::string World(int networks) {
         char bssid[18];
         std::snprintf(bssid, sizeof bssid, "00:0a:bc:%02x:%02x:01", (i >> 8) & 0xFF, i & 0xFF);
         // SSID, rates and a WPA element with TKIP and a pre-shared key.
-        ini += NetworkSection("n" + std::to_string(i), "Network" + std::to_string(i), bssid,
-                              "Channel=" + std::to_string(1 + i % 11) +
-                                  "\nSecurity=wpa-psk\nIEs=00 04 4E 65 74 30 01 04 82 84 8B 96 "
-                                  "DD 18 00 50 F2 01 01 00 00 50 F2 02 01 00 00 50 F2 02 01 00 "
-                                  "00 50 F2 02 00 00\n");
+        std::string lines = "Channel=";
+        lines += std::to_string(1 + i % 11);
+        lines += "\nSecurity=wpa-psk\nIEs=00 04 4E 65 74 30 01 04 82 84 8B 96 "
+                 "DD 18 00 50 F2 01 01 00 00 50 F2 02 01 00 00 50 F2 02 01 00 00 50 F2 02 00 00\n";
+        const std::string number = std::to_string(i);
+        ini += NetworkSection(number, std::string("Network").append(number), bssid, lines);
     }
     return ini;
 }
