@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cstdio>
 
 #include "StandInWorld.h"
 #include "TestSupport.h"
@@ -20,9 +20,9 @@ const char kWpaPskElement[] =
 const char kOtherVendorElement[] = "DD 07 00 50 F2 02 01 01 00";
 
 std::string Bssid(int n) {
-    std::ostringstream text;
-    text << "00:0A:BC:" << std::hex << ((n >> 8) & 0xFF) << ":" << (n & 0xFF) << ":77";
-    return text.str();
+    char text[18];
+    std::snprintf(text, sizeof text, "00:0A:BC:%02X:%02X:77", (n >> 8) & 0xFF, n & 0xFF);
+    return text;
 }
 
 class ScanResultTableTest : public ::testing::Test {
