@@ -1,9 +1,9 @@
-// Brisvane's whole answer is its process exit code.
+// Brisvane's whole answer is its process exit code. The console agents' 1001, a failed
+// framework start-up, has no counterpart: Brisvane starts no framework.
 #pragma once
 
 enum BrisvaneExitCode : int {
     kBrisvaneSuccess = 0,
-    kBrisvaneFrameworkFailed = 1001,
     kBrisvaneUsage = 3000,
     kBrisvaneEmptyProfileOrNetwork = 3001,
     kBrisvaneNoCard = 3002,

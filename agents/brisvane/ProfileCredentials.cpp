@@ -1,7 +1,7 @@
 #include "ProfileCredentials.h"
 
 #include "BrisvaneExitCode.h"
-#include "TrimBlanks.h"
+#include "WlProfiles.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ bool IsMadeOf(const std::string& text, size_t length, const char* allowed) {
 
 int ResolveProfileCredentials(const std::string& ssidOption, const std::string& wepOption,
                               bool userProvided, ProfileCredentials& credentials) {
-    const std::string serial = TrimBlanks(ssidOption);
-    const std::string key = TrimBlanks(wepOption);
+    const std::string serial = TrimWhiteSpace(ssidOption);
+    const std::string key = TrimWhiteSpace(wepOption);
     credentials = ProfileCredentials();
     if (userProvided) {
         if (!IsMadeOf(serial, 12, "0123456789")) return kBrisvaneBadSerialNumber;
