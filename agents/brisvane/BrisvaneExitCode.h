@@ -1,5 +1,5 @@
-// Brisvane's whole answer is its process exit code. The console agents' 1001, a failed
-// framework start-up, has no counterpart: Brisvane starts no framework.
+// Brisvane's whole answer is its process exit code. There is no 1001 (a failed framework
+// start-up): Brisvane starts no application framework.
 #pragma once
 
 enum BrisvaneExitCode : int {
