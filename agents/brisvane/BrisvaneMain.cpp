@@ -1,0 +1,5 @@
+#include "BrisvaneRun.h"
+
+int main(int argc, char* argv[]) {
+    return RunBrisvane(argc, argv);
+}

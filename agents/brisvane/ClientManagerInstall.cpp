@@ -1,0 +1,8 @@
+#include "ClientManagerInstall.h"
+
+#include "OemClientManager.h"
+
+bool InstallOemClientManagerNoLaunch(const std::string& language) {
+    const OemSetupRun run = RunOemClientManagerSetup(language, /*clearAttributesAgain=*/true);
+    return run.outcome == OemSetupOutcome::Finished;
+}
