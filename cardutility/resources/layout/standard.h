@@ -12,6 +12,7 @@
 #define SC_BUTTON_W         70
 #define AS_LABEL_W          80
 #define AS_KEY_LABEL_W      72
+#define AS_CHANNEL_W        104
 #define AS_BUTTON_W         46
 #define KEY_LABEL_W         66
 #define USER_LABEL_W        50

@@ -13,6 +13,7 @@
 #define SC_BUTTON_W         96
 #define AS_LABEL_W          110
 #define AS_KEY_LABEL_W      90
+#define AS_CHANNEL_W        120
 #define AS_BUTTON_W         52
 #define KEY_LABEL_W         92
 #define USER_LABEL_W        66
