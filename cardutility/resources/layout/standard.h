@@ -5,6 +5,7 @@
 
 #define NW_GROUP_W          200
 #define NW_BUTTON_W         56
+#define NW_MANUAL_ADD_W     60
 #define NW_WIDE_BUTTON_W    100
 #define DG_LABEL_W          70
 #define DG_BUTTON_W         60

@@ -138,6 +138,8 @@ void FillLikeThePages(HWND dialog, WORD templateId, LANGID language) {
         if (GetDlgItem(dialog, spin))
             SendDlgItemMessageW(dialog, spin, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetDlgItem(dialog, buddy)), 0);
     }
+    // The Link Status page labels the BSSID row with string 126 or 127.
+    if (templateId == 149) SetDlgItemTextW(dialog, 1176, Text(language, 126).c_str());
     if (templateId == 106) {
         for (auto [button, icon] : {std::pair<int, WORD>{1039, 157}, {1040, 158}}) {
             HANDLE picture = LoadImageW(Library(), MAKEINTRESOURCEW(icon), IMAGE_ICON, 32, 32, 0);
