@@ -1,0 +1,114 @@
+#include "OemClientManager.h"
+
+#include <shellapi.h>
+
+#include "FolderWalks.h"
+#include "HiddenProcess.h"
+#include "ModuleDirectory.h"
+
+namespace {
+
+std::string WithBackslash(std::string folder) {
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    return folder;
+}
+
+std::string FullPath(const std::string& path) {
+    char full[MAX_PATH] = "";
+    DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    if (length == 0 || length >= MAX_PATH) return path;
+    std::string result = full;
+    while (result.size() > 3 && result.back() == '\\') result.pop_back();
+    return result;
+}
+
+bool StartsWithFolder(const std::string& path, const std::string& folder) {
+    std::string prefix = WithBackslash(folder);
+    return path.size() >= prefix.size() &&
+           CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, path.c_str(), static_cast<int>(prefix.size()),
+                          prefix.c_str(), static_cast<int>(prefix.size())) == CSTR_EQUAL;
+}
+
+bool FolderReadable(const std::string& folder) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((WithBackslash(folder) + "*.*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    FindClose(search);
+    return true;
+}
+
+void RemoveTree(const std::string& folder) {
+    DeleteDirectoryTree(folder.c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
+std::string DestinationFrom(const std::string& answerFile) {
+    char destination[MAX_PATH] = "";
+    GetPrivateProfileStringA(kClientManagerDestinationSection, kClientManagerDestinationKey,
+                             kClientManagerDefaultDestination, destination, MAX_PATH, answerFile.c_str());
+    return destination;
+}
+
+}  // namespace
+
+bool FoldersOverlap(const std::string& first, const std::string& second) {
+    std::string a = FullPath(first), b = FullPath(second);
+    return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_EQUAL ||
+           StartsWithFolder(a, b) || StartsWithFolder(b, a);
+}
+
+OemSetupRun RunOemClientManagerSetup(const std::string& language, bool clearAttributesAgain) {
+    OemSetupRun run;
+    std::string programFolder;
+    GetModuleDirectory(programFolder);
+    const std::string source = WithBackslash(programFolder) + kClientManagerFolder;
+
+    char windows[MAX_PATH] = "";
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    const std::string temp = WithBackslash(windows) + "Temp";
+    CreateDirectoryA(temp.c_str(), nullptr);
+    const std::string staging = temp + "\\" + kClientManagerFolder;
+
+    // Run from the staging folder itself: copying or deleting would destroy the
+    // running program's own files.
+    const bool inPlace = FoldersOverlap(source, staging);
+    std::string setupFolder = inPlace ? source : staging;
+    std::string answerFile;
+    if (inPlace) {
+        if (!FolderReadable(source)) return run;
+        answerFile = source + "\\" + language + "\\setup.iss";
+    } else {
+        if (!CopyDirectoryTree(source, staging)) {
+            RemoveTree(staging);
+            return run;
+        }
+        ClearAttributesTree(staging.c_str());
+        answerFile = staging + "\\setup.iss";
+        CopyFileA((staging + "\\" + language + "\\setup.iss").c_str(), answerFile.c_str(), FALSE);
+        if (clearAttributesAgain) ClearAttributesTree(staging.c_str());
+    }
+    run.destination = DestinationFrom(answerFile);
+
+    HiddenProgramRun setup =
+        RunHiddenProgram(setupFolder + "\\Setup.exe", "-s -f1\"" + answerFile + "\"", kClientManagerSetupWaitMs);
+    if (!setup.started) {
+        run.outcome = OemSetupOutcome::NotStarted;
+    } else if (!setup.finished) {
+        // The setup still runs from there: its folder stays.
+        run.outcome = OemSetupOutcome::StillRunning;
+        return run;
+    } else {
+        run.outcome = OemSetupOutcome::Finished;
+    }
+    if (!inPlace) RemoveTree(staging);
+    return run;
+}
+
+int InstallOemClientManager(std::string language) {
+    OemSetupRun run = RunOemClientManagerSetup(language, false);
+    if (run.outcome != OemSetupOutcome::Finished) return 0;
+    const std::string program = WithBackslash(run.destination) + kClientManagerProgram;
+    if (GetFileAttributesA(program.c_str()) == INVALID_FILE_ATTRIBUTES) return 0;
+    ShellExecuteA(nullptr, "open", program.c_str(), nullptr, nullptr, SW_HIDE);
+    return 1;
+}

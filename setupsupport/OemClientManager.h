@@ -1,0 +1,44 @@
+// The second family's client manager: its silent setup ships in the folder
+// ClientManager beside the setup programs, with one answer file setup.iss per
+// language in the sub-folders en and es.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+constexpr char kClientManagerFolder[] = "ClientManager";
+constexpr char kClientManagerDestinationSection[] = "{ECD81BDE-FB56-4B2B-A98D-34E381286B7F}-SdAskDestPath-0";
+constexpr char kClientManagerDestinationKey[] = "szDir";
+constexpr char kClientManagerDefaultDestination[] = "C:\\Program Files\\Zarvo Wireless\\Client Manager";
+constexpr char kClientManagerProgram[] = "CmZRV.exe";
+constexpr DWORD kClientManagerSetupWaitMs = 60000;
+
+enum class OemSetupOutcome {
+    Finished,          // the setup ran and ended within the wait
+    FolderUnreadable,  // no ClientManager folder to stage
+    NotStarted,        // Setup.exe could not be started
+    StillRunning,      // still running after the wait; its folder is kept
+};
+
+struct OemSetupRun {
+    OemSetupOutcome outcome = OemSetupOutcome::FolderUnreadable;
+    std::string destination;  // szDir of the answer file, or the default
+};
+
+// Stages the ClientManager folder in <Windows>\Temp\ClientManager, gives the
+// setup the answer file of the language ("en" or "es"), runs it hidden and
+// removes the staging folder again. When the program runs from the staging
+// folder itself (the two folders are one, or one lies in the other), the setup
+// runs in place with the language's answer file and nothing is copied or deleted.
+// clearAttributesAgain sets the staged files to normal once more after the
+// answer file was copied.
+OemSetupRun RunOemClientManagerSetup(const std::string& language, bool clearAttributesAgain);
+
+// The setup, then the installed client manager started through the shell.
+// 1 on success; 0 when the setup could not run or did not finish, or when
+// <destination>\CmZRV.exe does not exist afterwards.
+int InstallOemClientManager(std::string language);
+
+// True when the two folders are one or one lies inside the other.
+bool FoldersOverlap(const std::string& first, const std::string& second);

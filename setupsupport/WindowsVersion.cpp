@@ -1,0 +1,22 @@
+#include "WindowsVersion.h"
+
+#include <cstring>
+
+OSVERSIONINFOA ReadWindowsVersion() {
+    OSVERSIONINFOEXA extended{};
+    extended.dwOSVersionInfoSize = sizeof extended;
+    if (!GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&extended))) {
+        OSVERSIONINFOA basic{};
+        basic.dwOSVersionInfoSize = sizeof basic;
+        GetVersionExA(&basic);
+        return basic;
+    }
+    OSVERSIONINFOA version;
+    memcpy(&version, &extended, sizeof version);
+    version.dwOSVersionInfoSize = sizeof version;
+    return version;
+}
+
+bool IsWindows95(const OSVERSIONINFOA& version) {
+    return version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS && version.dwMinorVersion == 0;
+}
