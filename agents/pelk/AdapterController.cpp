@@ -8,7 +8,7 @@
 
 #include "HiddenProgram.h"
 #include "PelkExitCode.h"
-#include "ProfileNames.h"
+#include "ProfileLookup.h"
 
 // Keeps one driver scan, its wait and the list fetch together.
 class ScanLock {
