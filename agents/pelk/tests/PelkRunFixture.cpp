@@ -87,6 +87,12 @@ void PelkFolder::SetWorld(const std::string& sections) {
     SetEnvironmentVariableA("TARNUAPI_WORLD", WorldPathOf(dir_).c_str());
 }
 
+void PelkFolder::UseDefaultWorld() {
+    zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+    dir_.CopyIn(zwtest::ExeDirectory() + "\\TarnuWorld.ini", "World.ini");
+    SetEnvironmentVariableA("TARNUAPI_WORLD", WorldPathOf(dir_).c_str());
+}
+
 void PelkFolder::ShipClientManager(const std::string& control) {
     const std::string bin = zwtest::ExeDirectory() + "\\";
     dir_.CopyIn(bin + "Setup.exe", "CMR\\Setup.exe");

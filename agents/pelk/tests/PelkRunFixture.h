@@ -34,6 +34,8 @@ public:
     // Writes the scenario file and points the library (ours and PELK's) at it; the store
     // starts empty.
     void SetWorld(const std::string& sections);
+    // The library's default world, as `make run` shows it.
+    void UseDefaultWorld();
     // The CMR folder: Setup.exe, the en and es answer files, and a TARNUCFG.exe to install.
     // control: the setup's SetupControl.ini, none when empty.
     void ShipClientManager(const std::string& control = "");
