@@ -143,6 +143,10 @@ Runtime::Runtime() {
     InitializeCriticalSection(&lock_);
     wake_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     callbackDone_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    // The thread runs until the process ends, so the library must stay loaded (regsvr32 frees it).
+    HMODULE self = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCSTR>(&ReadWholeFile), &self);
     HANDLE thread = CreateThread(nullptr, 0, &Runtime::ThreadMain, this, 0, nullptr);
     if (thread) CloseHandle(thread);
 }
