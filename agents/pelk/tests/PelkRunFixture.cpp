@@ -66,8 +66,15 @@ std::string WorldPathOf(const zwtest::TempDir& dir) { return dir / "World.ini"; 
 
 }  // namespace
 
-std::string AnswerFolder(const std::string& lang, const std::string& answerFile) {
-    return "C:\\Zarvo Client\\" + lang + "\\" + answerFile;
+std::string PelkFolder::AnswerFolder(const std::string& lang, const std::string& answerFile) const {
+    return dir_ / ("Zarvo Client\\" + lang + "\\" + answerFile);
+}
+
+void PelkFolder::PlaceCardUtility(const std::string& folder) const {
+    const std::string relative = folder.substr(dir_.Path().size() + 1) + "\\";
+    for (const char* file : {"TARNUCFG.exe", "TARNUEUI.dll", "TarnuApi.dll"}) {
+        if (dir_.Exists(std::string("CMR\\") + file)) dir_.CopyIn(dir_ / ("CMR\\" + std::string(file)), relative + file);
+    }
 }
 
 PelkFolder::PelkFolder() {
@@ -78,6 +85,8 @@ PelkFolder::PelkFolder() {
 }
 
 PelkFolder::~PelkFolder() {
+    // The card utility an install started runs from inside this folder.
+    EndPrograms("TARNUCFG.exe");
     SetEnvironmentVariableA("TARNUAPI_WORLD", nullptr);
 }
 

@@ -18,10 +18,6 @@ extern const char kGatewayWep[];
 // A WPA-PSK network with TKIP named by the key "wpa-secret-1".
 extern const char kOfficeWpa[];
 
-// The install folder that the CMR folder's answer file names: lang "en" or "es",
-// answerFile "setup", "UIOnly" or "MHOnly". Each has a blank in its path.
-std::string AnswerFolder(const std::string& lang, const std::string& answerFile);
-
 class PelkFolder {
 public:
     PelkFolder();
@@ -39,6 +35,12 @@ public:
     // The CMR folder: Setup.exe, the en and es answer files, and a TARNUCFG.exe to install.
     // control: the setup's SetupControl.ini, none when empty.
     void ShipClientManager(const std::string& control = "");
+
+    // The install folder that the CMR folder's answer file names, inside this folder:
+    // lang "en" or "es", answerFile "setup", "UIOnly" or "MHOnly". Its path has a blank.
+    std::string AnswerFolder(const std::string& lang, const std::string& answerFile) const;
+    // A card utility in place, as an earlier install would have left it.
+    void PlaceCardUtility(const std::string& folder) const;
 
     // Runs PELK with the words under the Windows version; the exit code, or empty when
     // it did not end in time.
