@@ -1,8 +1,9 @@
 // Times the scan-result rebuild over the stand-in library: a table of 16 and one of
-// 256 networks with three information elements each, rebuilt 1,000 times.
+// 256 networks with three information elements each, rebuilt 1,000 times by default.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ScanResultTable.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kRebuilds = 1000;
+constexpr int kDefaultRebuilds = 1000;
 
 std::string World(int networks) {
     std::string ini =
@@ -21,17 +22,18 @@ std::string World(int networks) {
         char bssid[18];
         std::snprintf(bssid, sizeof bssid, "00:0a:bc:%02x:%02x:01", (i >> 8) & 0xFF, i & 0xFF);
         // SSID, rates and a WPA element with TKIP and a pre-shared key.
-        ini += NetworkSection("n" + std::to_string(i), "Network" + std::to_string(i), bssid,
-                              "Channel=" + std::to_string(1 + i % 11) +
-                                  "\nSecurity=wpa-psk\nIEs=00 04 4E 65 74 30 01 04 82 84 8B 96 "
-                                  "DD 18 00 50 F2 01 01 00 00 50 F2 02 01 00 00 50 F2 02 01 00 "
-                                  "00 50 F2 02 00 00\n");
+        std::string lines = "Channel=";
+        lines += std::to_string(1 + i % 11);
+        lines += "\nSecurity=wpa-psk\nIEs=00 04 4E 65 74 30 01 04 82 84 8B 96 "
+                 "DD 18 00 50 F2 01 01 00 00 50 F2 02 01 00 00 50 F2 02 01 00 00 50 F2 02 00 00\n";
+        const std::string number = std::to_string(i);
+        ini += NetworkSection(number, std::string("Network").append(number), bssid, lines);
     }
     return ini;
 }
 
 // Microseconds per rebuild, or a negative figure when the table did not fill.
-double TimeRebuilds(const StandInWorld& world, int networks) {
+double TimeRebuilds(const StandInWorld& world, int networks, int rebuilds) {
     world.Write(World(networks));
     AttachedAdapter adapter;
     if (!adapter.Attach() || !adapter.ScanAndWait()) return -1;
@@ -44,20 +46,22 @@ double TimeRebuilds(const StandInWorld& world, int networks) {
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
-    for (int i = 0; i < kRebuilds; ++i) table.Rebuild(cursor);
+    for (int i = 0; i < rebuilds; ++i) table.Rebuild(cursor);
     QueryPerformanceCounter(&end);
-    return (end.QuadPart - start.QuadPart) * 1e6 / frequency.QuadPart / kRebuilds;
+    return (end.QuadPart - start.QuadPart) * 1e6 / frequency.QuadPart / rebuilds;
 }
 
 }  // namespace
 
-int main() {
+// Optional argument: the number of rebuilds per table.
+int main(int argc, char** argv) {
+    const int rebuilds = argc > 1 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : kDefaultRebuilds;
     zwtest::TempDir folder;
     StandInWorld world(folder.Path());
     const int sizes[] = {16, 256};
     double perNetwork[2] = {};
     for (int i = 0; i < 2; ++i) {
-        const double perRebuild = TimeRebuilds(world, sizes[i]);
+        const double perRebuild = TimeRebuilds(world, sizes[i], rebuilds);
         if (perRebuild < 0) {
             std::printf("%d networks: the stand-in did not deliver the scan list\n", sizes[i]);
             return 1;

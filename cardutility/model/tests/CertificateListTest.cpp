@@ -37,10 +37,10 @@ protected:
                                GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(list, nullptr);
         for (int column = 0; column < 3; ++column) {
-            LVCOLUMNA spec{};
-            spec.mask = LVCF_WIDTH;
-            spec.cx = 120;
-            SendMessageA(list, LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&spec));
+            LVCOLUMNA layout{};
+            layout.mask = LVCF_WIDTH;
+            layout.cx = 120;
+            SendMessageA(list, LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&layout));
         }
     }
     void TearDown() override { DestroyWindow(list); }
