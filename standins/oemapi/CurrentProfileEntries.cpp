@@ -9,8 +9,13 @@ using namespace oemapi;
 
 namespace {
 
+int NotConnected(const char* entry) {
+    Journal("%s() = %d (not connected)", entry, WL_ERROR_NOT_CONNECTED);
+    return WL_ERROR_NOT_CONNECTED;
+}
+
 int GetNumber(const char* entry, const char* field, int* value) {
-    if (!IsConnected()) return WL_ERROR_NOT_CONNECTED;
+    if (!IsConnected()) return NotConnected(entry);
     if (!value) return WL_ERROR_INVALID_ARGUMENT;
     *value = Current().fields.numbers[field];
     Journal("%s() = 0 (%d)", entry, *value);
@@ -18,21 +23,21 @@ int GetNumber(const char* entry, const char* field, int* value) {
 }
 
 int SetNumber(const char* entry, const char* field, int value) {
-    if (!IsConnected()) return WL_ERROR_NOT_CONNECTED;
+    if (!IsConnected()) return NotConnected(entry);
     Current().fields.numbers[field] = value;
     Journal("%s(%d) = 0", entry, value);
     return WL_OK;
 }
 
 int GetText(const char* entry, const char* field, char* buffer, int* length) {
-    if (!IsConnected()) return WL_ERROR_NOT_CONNECTED;
+    if (!IsConnected()) return NotConnected(entry);
     int status = CopyTextOut(Current().fields.texts[field], buffer, length);
     Journal("%s() = %d", entry, status);
     return status;
 }
 
 int SetText(const char* entry, const char* field, const char* text, int length) {
-    if (!IsConnected()) return WL_ERROR_NOT_CONNECTED;
+    if (!IsConnected()) return NotConnected(entry);
     if (!text || length < 0) return WL_ERROR_INVALID_ARGUMENT;
     Current().fields.texts[field].assign(text, static_cast<size_t>(length));
     Journal("%s(\"%.*s\", %d) = 0", entry, length, text, length);
@@ -79,7 +84,7 @@ OEMAPI_TEXT_FIELD(OwnName)
 OEMAPI_TEXT_FIELD(DesiredSSID)
 
 extern "C" int WL_API_CALL WLCurrentProfileEncryptionGet(WlEncryptionRecord* record) {
-    if (!IsConnected()) return WL_ERROR_NOT_CONNECTED;
+    if (!IsConnected()) return NotConnected("WLCurrentProfileEncryptionGet");
     if (!record) return WL_ERROR_INVALID_ARGUMENT;
     *record = Current().fields.encryption;
     Journal("WLCurrentProfileEncryptionGet() = 0");
@@ -88,7 +93,7 @@ extern "C" int WL_API_CALL WLCurrentProfileEncryptionGet(WlEncryptionRecord* rec
 
 // A record of another size or kind, or a slot longer than its 32 bytes, is refused.
 extern "C" int WL_API_CALL WLCurrentProfileEncryptionSet(const WlEncryptionRecord* record) {
-    if (!IsConnected()) return WL_ERROR_NOT_CONNECTED;
+    if (!IsConnected()) return NotConnected("WLCurrentProfileEncryptionSet");
     if (!record) return WL_ERROR_INVALID_ARGUMENT;
     bool valid = record->kind == 12 && record->size == static_cast<int32_t>(sizeof *record);
     for (const WlKeySlot& slot : record->slots)
@@ -102,7 +107,7 @@ extern "C" int WL_API_CALL WLCurrentProfileEncryptionSet(const WlEncryptionRecor
 }
 
 extern "C" int WL_API_CALL WLCurrentProfileEncryptionKeyGet(int keyIndex, char* key, int* length) {
-    if (!IsConnected()) return WL_ERROR_NOT_CONNECTED;
+    if (!IsConnected()) return NotConnected("WLCurrentProfileEncryptionKeyGet");
     WlKeySlot* slot = KeySlot(keyIndex);
     if (!slot) return WL_ERROR_INVALID_ARGUMENT;
     size_t stored = static_cast<size_t>(std::clamp<int32_t>(slot->length, 0, kWlKeySlotBytes));
@@ -112,7 +117,7 @@ extern "C" int WL_API_CALL WLCurrentProfileEncryptionKeyGet(int keyIndex, char* 
 }
 
 extern "C" int WL_API_CALL WLCurrentProfileEncryptionKeySet(int keyIndex, const char* key, int length) {
-    if (!IsConnected()) return WL_ERROR_NOT_CONNECTED;
+    if (!IsConnected()) return NotConnected("WLCurrentProfileEncryptionKeySet");
     WlKeySlot* slot = KeySlot(keyIndex);
     if (!slot || !key || length < 0 || length > kWlKeySlotBytes) return WL_ERROR_INVALID_ARGUMENT;
     memset(slot->text, 0, sizeof slot->text);
