@@ -157,7 +157,9 @@ TEST_P(PelkProfileSecurity, FollowsTheNetworksWpaElement) {
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].authType, GetParam().authType);
     EXPECT_EQ(GetParam().keyIsPsk ? stored[0].psk : stored[0].wepKey0, "wpa-secret-1");
-    if (GetParam().keyIsPsk) EXPECT_TRUE(ConnectsTo("OfficeWPA"));
+    if (GetParam().keyIsPsk) {
+        EXPECT_TRUE(ConnectsTo("OfficeWPA"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
