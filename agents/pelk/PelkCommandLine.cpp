@@ -1,6 +1,7 @@
 #include "PelkCommandLine.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The agent's options, read from the words after the program name as pairs.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
