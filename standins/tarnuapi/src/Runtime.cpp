@@ -324,6 +324,11 @@ void Runtime::Associate(int id) {
     for (const auto& item : items) {
         if (item.valid != 1) continue;
         auto profile = current.LoadProfile(item.profileName);
+        // PELK's items carry the SSID as their profile name: take the profile of that SSID.
+        for (const auto& name : current.ProfileNames()) {
+            if (profile) break;
+            if (auto named = current.LoadProfile(name); named && named->Text("SSID") == item.ssid) profile = named;
+        }
         if (!profile) continue;
         for (const auto& network : world_.NetworksSeenBy(adapter->id)) {
             if (network.ssid != item.ssid) continue;

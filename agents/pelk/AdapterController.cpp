@@ -1,0 +1,275 @@
+#include "AdapterController.h"
+
+#include <mbstring.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "HiddenProgram.h"
+#include "PelkExitCode.h"
+#include "ProfileLookup.h"
+
+// Keeps one driver scan, its wait and the list fetch together.
+class ScanLock {
+public:
+    ScanLock() { InitializeCriticalSection(&section_); }
+    ScanLock(const ScanLock&) = delete;
+    ScanLock& operator=(const ScanLock&) = delete;
+    ~ScanLock() { DeleteCriticalSection(&section_); }
+    void Enter() { EnterCriticalSection(&section_); }
+    void Leave() { LeaveCriticalSection(&section_); }
+
+private:
+    CRITICAL_SECTION section_;
+};
+
+namespace {
+
+const char kBrandWord[] = "ZARVO";
+const short kVendorSpecificElement = 221;
+const DWORD kAfterRegistrationMs = 2000;
+const DWORD kAfterServiceStartMs = 5000;
+const char kProfileDescription[] = "Zarvo 802.11G client connectivity";
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// The system folder, blanks trimmed, ending in "\".
+std::string SystemFolder() {
+    char text[MAX_PATH] = {};
+    GetSystemDirectoryA(text, MAX_PATH);
+    std::string folder = text;
+    const size_t first = folder.find_first_not_of(' ');
+    folder = first == std::string::npos
+                 ? std::string()
+                 : folder.substr(first, folder.find_last_not_of(' ') - first + 1);
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    return folder;
+}
+
+void ApplyCommonSettings(CWrapProfile& profile, const std::string& name) {
+    profile.SetNetworkType(PORT_TYPE_INFRASTRUCTURE);
+    profile.SetSSID(name.c_str());
+    profile.SetDSFreq(0);
+    profile.SetTxRate(0);
+    profile.SetDefaultKeyId(0);
+    profile.AMACSetBand(0);
+    profile.AMACSetBandPreference(0);
+    profile.AMACSetDomainCode(0);
+    profile.AMACSetDot11dSupport(0);
+    profile.SetTunneledAuthenticationType(TUNNELED_AUTH_CHAP);
+    profile.SetUsername("");
+    profile.SetPassword("");
+    profile.SetTunneledUsername("");
+    profile.SetTunneledPassword("");
+    profile.SetEnableCCX(0);
+    profile.SetEnableRogueAPDetection(0);
+    profile.SetAllowRetryAuthentication(0);
+    profile.SetAuthenticationTimeout(0);
+    profile.SetAllowMixedCells(0);
+    profile.SetUseClientCertificate(0);
+    profile.SetUseServerCertificate(0);
+    profile.SetServerName("");
+    profile.SetAllowSubdomain(0);
+    profile.SetAllowIntermediateCA(0);
+    profile.SetProfileDesc(kProfileDescription);
+}
+
+void ApplyWpaPskSettings(CWrapProfile& profile, const std::string& key) {
+    profile.SetWEPLevel(WEP_LEVEL_NONE);
+    profile.SetAuthenticationMode(AUTH_MODE_OPEN);
+    profile.SetAuthenticationType(AUTH_TYPE_WPA_PSK);
+    profile.SetEnableWPA(0);
+    profile.SetWPAPSK(key.c_str());
+    profile.SetEnableTKIP(1);
+}
+
+void ApplyWepSettings(CWrapProfile& profile, const std::string& key) {
+    profile.SetWEPLevel(WEP_LEVEL_64);
+    profile.SetAuthenticationMode(AUTH_MODE_OPEN);
+    profile.SetAuthenticationType(AUTH_TYPE_WEP);
+    profile.SetEnableWPA(0);
+    profile.SetEnableTKIP(0);
+    int isDefault = 1;
+    profile.SetWEPKey(0, key.c_str(), WEP_KEY_HEX_10, 1, &isDefault);
+}
+
+}  // namespace
+
+CAdapterController::CAdapterController() = default;
+
+CAdapterController::~CAdapterController() = default;
+
+int CAdapterController::FindBrandAdapter() {
+    adapter_ = std::make_unique<CWrapNetAdapter>();
+    CWrapNetAdapters adapters;
+    adapters.Refresh();
+    int count = -1;
+    // A failed count examines nothing, instead of walking an unsigned -1.
+    if (adapters.Count(&count) != 0 || count < 0) count = 0;
+    for (int i = 0; i < count; ++i) {
+        if (adapters.Item(i, adapter_.get()) != 0) continue;
+        char description[128] = {};
+        adapter_->GetVendorDescription(description, sizeof description);
+        if (UpperCase(description).find(kBrandWord) == std::string::npos) continue;
+        CWrapDriverInterface driver;
+        if (driver.Attach(adapter_.get()) == 0) return PELK_SUCCESS;
+    }
+    adapter_.reset();
+    return PELK_NO_ADAPTER;
+}
+
+int CAdapterController::AttachAssociation() {
+    scanLock_ = std::make_unique<ScanLock>();
+    int attached = 0;
+    association_.AttachToNetAdapter(adapter_.get(), &attached);
+    if (association_.AttachToNetAdapter(adapter_.get(), &attached) == 0) return PELK_SUCCESS;
+
+    // Repair: register the library again and start the vendor's service program.
+    RegisterVendorLibrary();
+    Sleep(kAfterRegistrationMs);
+    HiddenProgram service;
+    if (service.Start(SystemFolder() + "tarnusvr.exe", "")) Sleep(kAfterServiceStartMs);
+
+    return association_.AttachToNetAdapter(adapter_.get(), &attached) == 0 ? PELK_SUCCESS
+                                                                           : PELK_ATTACH_FAILED;
+}
+
+void CAdapterController::RegisterVendorLibrary() {
+    HiddenProgram regsvr32;
+    DWORD exitCode = 0;
+    if (regsvr32.Start(SystemFolder() + "regsvr32.exe", "/s tarnuapi.dll")) {
+        regsvr32.Wait(INFINITE, exitCode);
+    }
+}
+
+int CAdapterController::CheckSupplicant() {
+    CWrapAuthentication authentication;
+    int loaded = 0;
+    if (authentication.GetIsMHSupplicantLoaded(&loaded) != 0 || loaded == 0) {
+        return PELK_SUPPLICANT_NOT_LOADED;
+    }
+    CWrapServerMaintenance maintenance;
+    int running = 1;  // a call that fails without answering counts as running
+    maintenance.IsWZCRunning(adapter_.get(), &running);
+    return running ? PELK_WZC_MANAGES_ADAPTER : PELK_SUCCESS;
+}
+
+int CAdapterController::ScanNetworks(int seconds) {
+    scanLock_->Enter();
+    int started = 0;
+    if (association_.StartDriverScan(&started) != 0 || started == 0) {
+        scanLock_->Leave();
+        return PELK_SCAN_NOT_STARTED;
+    }
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+    int fetched = 0;
+    association_.GetDriverScanList(&fetched);
+    association_.GoToBssidListTop();
+    scanLock_->Leave();
+    return PELK_SUCCESS;
+}
+
+bool CAdapterController::FindScannedSsid(const std::string& name) {
+    for (;;) {
+        char ssid[260] = {};
+        association_.GetSSID(ssid, sizeof ssid);
+        if (_mbsicmp(reinterpret_cast<const unsigned char*>(ssid),
+                     reinterpret_cast<const unsigned char*>(name.c_str())) == 0) {
+            return true;
+        }
+        int more = 0;
+        association_.NextListItem(&more);
+        if (!more) return false;
+    }
+}
+
+int CAdapterController::PurgeProfiles() {
+    CWrapProfiles profiles;
+    int count = -1;
+    profiles.Count(&count);
+    for (int i = 0; i < count; ++i) profiles.Delete(0);
+    if (association_.DeletePreferredList() == 0) {
+        int saved = 0;
+        association_.SavePreferredListToStorage(&saved);
+    }
+    return 1;
+}
+
+bool CAdapterController::ReadWpaInfo() {
+    bool answer = false;
+    short id = -1;
+    if (association_.GetIEVRElementId(&id) != 0) return false;
+    for (;;) {
+        if (id == kVendorSpecificElement) {
+            answer = true;
+            short length = -1;
+            if (association_.GetIEVRLength(&length) == 0 && length > 0) {
+                std::vector<uint8_t> body(static_cast<size_t>(length), 0);
+                DWORD size = static_cast<DWORD>(length);
+                if (association_.GetIEVRData(body.data(), &size) == 0) {
+                    // Never more than was allocated, whatever the library reports.
+                    ParseWpaElement(body.data(), std::min<size_t>(size, body.size()), wpa_);
+                }
+            }
+        }
+        int more = 0;
+        association_.NextVariableInformationElement(&more);
+        if (!more) break;
+        id = -1;
+        if (association_.GetIEVRElementId(&id) != 0) break;
+    }
+    return answer;
+}
+
+int CAdapterController::CreateNetworkProfile(const std::string& name, const std::string& key,
+                                             int wpa) {
+    // The first free number, so a stored profile is never overwritten; none means the
+    // store could not even be counted.
+    const std::string profileName = NextProfileName();
+    if (profileName.empty()) return PELK_PROFILE_STORE_FAILED;
+
+    CWrapProfiles profiles;
+    CWrapProfile profile;
+    const TARNU_STATUS added = profiles.Add(profileName.c_str(), &profile);
+    if (added == OLE_E_NOSTORAGE) return PELK_PROFILE_STORE_FAILED;
+    if (added != 0) return PELK_PROFILE_NAME_REFUSED;
+
+    ApplyCommonSettings(profile, name);
+    if (wpa) {
+        ApplyWpaPskSettings(profile, key);
+    } else {
+        ApplyWepSettings(profile, key);
+    }
+
+    int loaded = 0;
+    association_.LoadPreferredListFromStorage(&loaded);
+    if (profile.CommitToDriver(adapter_.get(), 1) != 0) return PELK_COMMIT_FAILED;
+    if (profile.SaveProfile() != 0) return PELK_SAVE_FAILED;
+
+    association_.AddPreferredItem(name.c_str(), 0);
+    int saved = 0;
+    association_.SavePreferredListToStorage(&saved);
+    return PELK_SUCCESS;
+}
+
+void CAdapterController::MoveNetworkFirst(const std::string& name) {
+    CWrapAutoAssociate preferred;
+    int flag = 0;
+    preferred.AttachToNetAdapter(adapter_.get(), &flag);
+    preferred.LoadPreferredListFromStorage(&flag);
+    int count = 0;
+    preferred.GetPreferredListCount(&count);
+    int index = -1;
+    preferred.FindPreferredItem(name.c_str(), &index);
+
+    int nextPriority = 2;
+    for (int i = 0; i < count; ++i) {
+        preferred.SetPreferredItemPriority(i, i == index ? 1 : nextPriority++);
+    }
+    preferred.SavePreferredListToStorage(&flag);
+}

@@ -1,0 +1,52 @@
+// The agent's one object over the vendor wireless library for a run: one method per
+// configuration step, each answering 0 or the step's exit code.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "TarnuApi.h"
+#include "WpaElement.h"
+
+class ScanLock;
+
+class CAdapterController {
+public:
+    CAdapterController();
+    CAdapterController(const CAdapterController&) = delete;
+    CAdapterController& operator=(const CAdapterController&) = delete;
+    virtual ~CAdapterController();
+
+    // 0 with the first adapter of the brand whose driver interface attaches; 4001 none.
+    int FindBrandAdapter();
+    bool HasAdapter() const { return adapter_ != nullptr; }
+    // 0, or 4002 when the association does not attach even after the repair.
+    int AttachAssociation();
+    // 0; 4010 supplicant not loaded; 4011 the Windows wireless service manages the adapter.
+    int CheckSupplicant();
+    // 0, or 4003 when the driver scan did not start.
+    int ScanNetworks(int seconds);
+    // True when the scan list, from its current item on, holds the name (any letter case);
+    // the list then stands on that item.
+    bool FindScannedSsid(const std::string& name);
+    // Deletes every stored profile and empties the preferred list.
+    int PurgeProfiles();
+    // True when the current scan-list item has a vendor-specific element; sets the flags.
+    bool ReadWpaInfo();
+    int PskSeen() const { return wpa_.pskSeen; }
+    int TkipSeen() const { return wpa_.tkipSeen; }
+    // A WPA-PSK (wpa non-zero) or 64-bit WEP profile of the network under a new name,
+    // handed to the driver, saved and added to the preferred list. 0, 4004, 4005, 4008, 4009.
+    int CreateNetworkProfile(const std::string& name, const std::string& key, int wpa);
+    // Gives the network priority 1 and the other preferred items 2, 3, ... in list order.
+    void MoveNetworkFirst(const std::string& name);
+
+private:
+    void RegisterVendorLibrary();
+
+    // Destroyed in reverse order: the lock, then the adapter, then the association.
+    CWrapAutoAssociate association_;
+    std::unique_ptr<CWrapNetAdapter> adapter_;
+    std::unique_ptr<ScanLock> scanLock_;
+    WpaSuiteFlags wpa_;
+};

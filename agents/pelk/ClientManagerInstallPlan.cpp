@@ -1,0 +1,30 @@
+#include "ClientManagerInstallPlan.h"
+
+namespace {
+
+const unsigned long kPrimaryLanguageMask = 0x3FF;
+const unsigned long kSpanish = 0x0A;
+
+}  // namespace
+
+ClientManagerInstallPlan PlanClientManagerInstall(const std::string& staging,
+                                                  const std::string& lang, int installType) {
+    const std::string languageFolder = staging + "\\" + lang + "\\";
+    const std::string stagedAnswerFile = "\"" + staging + "\\setup.iss\"";
+    switch (installType) {
+    case MH_ONLY:
+        return {languageFolder + "MHOnly.iss", "-s -f1" + stagedAnswerFile + " MHONLY NOBOOT", "",
+                nullptr};
+    case UI_ONLY:
+        // The UI part is installed where the supplicant part went.
+        return {languageFolder + "UIOnly.iss", "-s -f1" + stagedAnswerFile + " UIONLY NOBOOT",
+                languageFolder + "MHOnly.iss", "UI_ONLY"};
+    default:
+        return {languageFolder + "setup.iss", "-s setup.iss", languageFolder + "setup.iss",
+                "COMPLETE_INSTALL"};
+    }
+}
+
+std::string LanguageTextForLocale(unsigned long lcid) {
+    return (lcid & kPrimaryLanguageMask) == kSpanish ? "es" : "en";
+}

@@ -1,0 +1,24 @@
+// Which answer file, setup arguments and install-folder file each client-manager install type uses.
+#pragma once
+
+#include <string>
+
+enum ClientManagerInstallType {
+    COMPLETE_INSTALL = 0,  // also every value other than the two below
+    MH_ONLY = 101,         // the supplicant part only
+    UI_ONLY = 102,         // the user-interface part only
+};
+
+struct ClientManagerInstallPlan {
+    std::string answerFile;         // staged as setup.iss
+    std::string setupArguments;     // after the quoted setup program
+    std::string installFolderFile;  // where szDir is read; empty: nothing read, nothing started
+    const char* installTypeName;    // for the log; null when no install folder is read
+};
+
+// staging: the folder the CMR tree was copied to; lang: "en" or "es".
+ClientManagerInstallPlan PlanClientManagerInstall(const std::string& staging,
+                                                  const std::string& lang, int installType);
+
+// "es" when the locale's primary language is Spanish, else "en".
+std::string LanguageTextForLocale(unsigned long lcid);

@@ -1,0 +1,90 @@
+#include "ClientManagerInstaller.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "ClientManagerInstallPlan.h"
+#include "DebugLogFile.h"
+#include "FolderWalks.h"
+#include "HiddenProgram.h"
+#include "WindowsVersion.h"
+
+namespace {
+
+const char kDestinationSection[] = "{A3BC5D37-30F9-4CF7-BD5C-0DFF063E4B6D}-SdAskDestPath-0";
+
+std::string WithTrailingBackslash(std::string folder) {
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    return folder;
+}
+
+std::string WindowsFolder() {
+    char text[MAX_PATH] = {};
+    GetWindowsDirectoryA(text, MAX_PATH);
+    return WithTrailingBackslash(text);
+}
+
+void StartCardUtility(const ClientManagerInstallPlan& plan) {
+    char dir[MAX_PATH] = {};
+    GetPrivateProfileStringA(kDestinationSection, "szDir", "", dir, MAX_PATH,
+                             plan.installFolderFile.c_str());
+    DebugLog("install path file = %s\n", plan.installFolderFile.c_str());
+    DebugLog("install dir = %s\n", dir);
+    DebugLog("InstallType = %s\n", plan.installTypeName);
+
+    if (ReadWindowsVersion().IsWindows2000()) return;
+    const std::string path = WithTrailingBackslash(dir) + "TARNUCFG.exe";
+    DebugLog("Executing CM: %s\n", path.c_str());
+    ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_HIDE);
+}
+
+void RemoveStaging(const std::string& staging) {
+    DeleteDirectoryTree(staging.c_str());
+    RemoveDirectoryA(staging.c_str());
+    DebugLog("Cleaned up temp CM dir: %s\n", staging.c_str());
+}
+
+}  // namespace
+
+bool InstallTarnuClientManager(const std::string& programFolder, const std::string& lang,
+                               int installType, DWORD setupWaitMs) {
+    // The agent runs hidden: a box about an unwritable log would stop the whole setup.
+    DebugLogOpen(DebugLogOpenFailure::Silent);
+
+    const std::string windowsFolder = WindowsFolder();
+    CreateDirectoryA((windowsFolder + "Temp").c_str(), nullptr);
+    const std::string staging = windowsFolder + "Temp\\CMR";
+    CopyDirectoryTree(WithTrailingBackslash(programFolder) + "CMR", staging);
+    ClearAttributesTree(staging.c_str());
+
+    const ClientManagerInstallPlan plan = PlanClientManagerInstall(staging, lang, installType);
+    const std::string target = staging + "\\setup.iss";
+    CopyFileA(plan.answerFile.c_str(), target.c_str(), FALSE);
+    DebugLog("copyfile source: %s   --   target: %s\n", plan.answerFile.c_str(), target.c_str());
+
+    const std::string setup = staging + "\\Setup.exe";
+    const std::string command = HiddenProgram::CommandLine(setup, plan.setupArguments);
+    std::printf("sClientManagerSetupCmd = %s\n", command.c_str());
+    DebugLog("Executing CM Installer: %s\n", command.c_str());
+
+    HiddenProgram setupProgram;
+    if (!setupProgram.Start(setup, plan.setupArguments)) {
+        DebugLog("Exit code for Ruk Installer = could not start\n");
+        RemoveStaging(staging);
+        return false;
+    }
+    DWORD exitCode = 0;
+    if (!setupProgram.Wait(setupWaitMs, exitCode)) {
+        // Removing the files under a running setup would break it halfway.
+        DebugLog("Exit code for Ruk Installer = %d\n", static_cast<int>(STILL_ACTIVE));
+        DebugLog("CM Installer still running, kept temp CM dir: %s\n", staging.c_str());
+        return false;
+    }
+    std::printf("Installed Ruk Client Manager\n");
+    DebugLog("Exit code for Ruk Installer = %d\n", static_cast<int>(exitCode));
+
+    if (plan.installTypeName) StartCardUtility(plan);
+    RemoveStaging(staging);
+    return true;
+}

@@ -1,0 +1,16 @@
+// Silent install of the client manager from the CMR folder beside the agent.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+const DWORD kClientManagerSetupWaitMs = 300000;
+
+// Stages programFolder\CMR in the Windows Temp folder, runs its setup hidden with the
+// answer file of the install type and the language ("en" or "es"), then, except for the
+// supplicant-only type and on Windows 2000, starts the card utility from the install folder.
+// False when the setup could not be started or was still running after setupWaitMs; a
+// setup still running keeps its staged copy.
+bool InstallTarnuClientManager(const std::string& programFolder, const std::string& lang,
+                               int installType, DWORD setupWaitMs = kClientManagerSetupWaitMs);

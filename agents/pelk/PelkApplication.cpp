@@ -1,0 +1,7 @@
+#include "PelkApplication.h"
+
+#include <windows.h>
+
+bool PelkApplication::Initialize() {
+    return GetModuleHandleA(nullptr) != nullptr && GetCommandLineA() != nullptr;
+}

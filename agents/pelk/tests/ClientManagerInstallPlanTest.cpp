@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "ClientManagerInstallPlan.h"
+
+namespace {
+
+struct PlanCase {
+    const char* what;
+    int installType;
+    const char* lang;
+    std::string answerFile;
+    std::string setupArguments;
+    std::string installFolderFile;
+};
+
+class PlanClientManagerInstallTest : public testing::TestWithParam<PlanCase> {};
+
+TEST_P(PlanClientManagerInstallTest, PicksTheAnswerFilesOfTheType) {
+    const PlanCase& c = GetParam();
+    const ClientManagerInstallPlan plan = PlanClientManagerInstall("C:\\W\\Temp\\CMR", c.lang, c.installType);
+    EXPECT_EQ(plan.answerFile, c.answerFile);
+    EXPECT_EQ(plan.setupArguments, c.setupArguments);
+    EXPECT_EQ(plan.installFolderFile, c.installFolderFile);
+    EXPECT_EQ(plan.installTypeName == nullptr, c.installFolderFile.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, PlanClientManagerInstallTest,
+    testing::Values(
+        PlanCase{"SupplicantOnly", 101, "en", "C:\\W\\Temp\\CMR\\en\\MHOnly.iss",
+                 "-s -f1\"C:\\W\\Temp\\CMR\\setup.iss\" MHONLY NOBOOT", ""},
+        PlanCase{"UserInterfaceOnlyReadsTheSupplicantFolder", 102, "es", "C:\\W\\Temp\\CMR\\es\\UIOnly.iss",
+                 "-s -f1\"C:\\W\\Temp\\CMR\\setup.iss\" UIONLY NOBOOT", "C:\\W\\Temp\\CMR\\es\\MHOnly.iss"},
+        PlanCase{"NoTypeIsComplete", 0, "en", "C:\\W\\Temp\\CMR\\en\\setup.iss", "-s setup.iss",
+                 "C:\\W\\Temp\\CMR\\en\\setup.iss"},
+        PlanCase{"OtherTypeIsComplete", 103, "es", "C:\\W\\Temp\\CMR\\es\\setup.iss", "-s setup.iss",
+                 "C:\\W\\Temp\\CMR\\es\\setup.iss"}),
+    [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.what); });
+
+TEST(LanguageTextForLocale, SpanishLocalesOnlyPickSpanish) {
+    EXPECT_EQ(LanguageTextForLocale(0x0C0A), "es");  // Spain, modern sort
+    EXPECT_EQ(LanguageTextForLocale(0x080A), "es");  // Mexico
+    EXPECT_EQ(LanguageTextForLocale(0x0409), "en");
+    EXPECT_EQ(LanguageTextForLocale(0x0407), "en");
+    EXPECT_EQ(LanguageTextForLocale(0x040B), "en");  // low byte close to Spanish
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// The installer in process, with a wait short enough to outlive.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ClientManagerInstaller.h"
+#include "FolderWalks.h"
+#include "PelkRunFixture.h"
+
+using namespace pelktest;
+
+namespace {
+
+std::string Staging() { return WindowsFolder() + "\\Temp\\CMR"; }
+
+std::string OwnLog() {
+    std::ifstream in(WindowsFolder() + "\\Temp\\zvDriverCDLog\\pelk_installer_test_Debug.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(InstallTarnuClientManager, ASetupStillRunningAfterTheWaitFailsAndKeepsItsFiles) {
+    PelkFolder folder;
+    folder.ShipClientManager("DelayMs=6000\n");
+    ForgetSetupRun();
+
+    EXPECT_FALSE(InstallTarnuClientManager(folder.Dir().Path(), "en", 102, 1000));
+    EXPECT_NE(GetFileAttributesA((Staging() + "\\Setup.exe").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(OwnLog().find("Exit code for Ruk Installer = 259"), std::string::npos);
+    EXPECT_EQ(OwnLog().find("Cleaned up temp CM dir"), std::string::npos);
+
+    // The setup goes on and finishes from its kept folder.
+    for (int tries = 0; tries < 200 && !SetupRunValue("ExitCode"); ++tries) Sleep(100);
+    EXPECT_EQ(SetupRunValue("ExitCode"), "0");
+    EndPrograms("Setup.exe");
+    DeleteDirectoryTree(Staging().c_str());
+    RemoveDirectoryA(Staging().c_str());
+}
+
+}  // namespace

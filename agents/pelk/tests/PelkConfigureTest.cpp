@@ -1,0 +1,231 @@
+// Configure runs, with the profile and preferred list then read back through the library.
+#include <gtest/gtest.h>
+
+#include "PelkRunFixture.h"
+#include "TarnuApi.h"
+
+using namespace pelktest;
+
+namespace {
+
+struct StoredProfile {
+    std::string name;
+    std::string ssid;
+    int authType = -1;
+    int wepLevel = -1;
+    std::string wepKey0;
+    std::string psk;
+};
+
+std::vector<StoredProfile> StoredProfiles() {
+    std::vector<StoredProfile> stored;
+    CWrapProfiles profiles;
+    int count = 0;
+    if (profiles.Count(&count) != 0) return stored;
+    for (int i = 0; i < count; ++i) {
+        CWrapProfile profile;
+        if (profiles.Item(i, &profile) != 0) continue;
+        char text[260] = {};
+        StoredProfile entry;
+        profile.GetProfileName(text, sizeof text);
+        entry.name = text;
+        text[0] = 0;
+        profile.GetSSID(text, sizeof text);
+        entry.ssid = text;
+        _AUTH_TYPE type = AUTH_TYPE_NONE;
+        if (profile.GetAuthenticationType(&type) == 0) entry.authType = type;
+        _802_11_WEP_LEVEL level = WEP_LEVEL_NONE;
+        if (profile.GetWEPLevel(&level) == 0) entry.wepLevel = level;
+        char key[40] = {};
+        _WEP_KEY_TYPE keyType = WEP_KEY_HEX_10;
+        int isDefault = 0, isSet = 0;
+        profile.GetWEPKey(0, key, sizeof key, &keyType, &isDefault, &isSet);
+        entry.wepKey0 = key;
+        text[0] = 0;
+        profile.GetWPAPSK(text, sizeof text);
+        entry.psk = text;
+        stored.push_back(entry);
+    }
+    return stored;
+}
+
+struct PreferredItem {
+    std::string ssid;
+    int priority;
+    bool operator==(const PreferredItem&) const = default;
+};
+
+void PrintTo(const PreferredItem& item, std::ostream* out) { *out << item.ssid << "/" << item.priority; }
+
+// The first adapter's stored preferred list, in its stored order.
+std::vector<PreferredItem> PreferredList() {
+    std::vector<PreferredItem> items;
+    CWrapNetAdapters adapters;
+    CWrapNetAdapter adapter;
+    CWrapAutoAssociate association;
+    int flag = 0, count = 0;
+    if (adapters.Item(0, &adapter) != 0 || association.AttachToNetAdapter(&adapter, &flag) != 0) return items;
+    association.LoadPreferredListFromStorage(&flag);
+    association.GetPreferredListCount(&count);
+    for (int i = 0; i < count; ++i) {
+        char name[260] = {}, ssid[260] = {};
+        int priority = -1, valid = 0;
+        if (association.GetPreferredItem(i, name, sizeof name, ssid, sizeof ssid, &priority, &valid) == 0) {
+            items.push_back({ssid, priority});
+        }
+    }
+    return items;
+}
+
+// Asks the library to associate from the preferred list; true once the link is up to the network.
+bool ConnectsTo(const std::string& ssid) {
+    CWrapNetAdapters adapters;
+    CWrapNetAdapter adapter;
+    CWrapAutoAssociate association;
+    CWrapDriverInterface driver;
+    int flag = 0;
+    if (adapters.Item(0, &adapter) != 0 || association.AttachToNetAdapter(&adapter, &flag) != 0 ||
+        driver.Attach(&adapter) != 0 || association.LoadPreferredListFromStorage(&flag) != 0 ||
+        association.StartNewAssociation() != 0) {
+        return false;
+    }
+    for (int tries = 0; tries < 50; ++tries) {
+        int status = 1;
+        char current[260] = {};
+        if (driver.GetGenMediaConnectStatus(&status) == 0 && status == 0 &&
+            driver.GetDot11SSID(current, sizeof current) == 0 && ssid == current) {
+            return true;
+        }
+        Sleep(100);
+    }
+    return false;
+}
+
+const char kStoredProfiles[] =
+    "[Profile:0]\nSSID=Alpha\n"
+    "[Profile:1]\nSSID=Beta\n"
+    "[Profile:3]\nSSID=Delta\n"
+    "[Preferred:{5A52564F-0001-4C00-8000-00A0C9000001}]\n"
+    "1=0|Alpha|1|1\n"
+    "2=1|Beta|2|1\n";
+
+const std::string kGatewayWorld = std::string(kBrandAdapter) + kGatewayWep;
+
+TEST(PelkConfigure, TheWizardsRunLeavesAProfileThatConnects) {
+    PelkFolder folder;
+    folder.SetWorld(kGatewayWorld);
+    ASSERT_EQ(folder.Run("-ssid \" 123456789012 \" -enckey \" 0123456789 \" -active \"1\" "
+                         "-cminstalltype \"102\" -userprovided \"1\" -skipcminstall 1",
+                         "win2k"),
+              0u);
+    const std::vector<StoredProfile> stored = StoredProfiles();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name, "0");
+    EXPECT_EQ(stored[0].ssid, "ZARVO012");
+    EXPECT_EQ(stored[0].authType, AUTH_TYPE_WEP);
+    EXPECT_EQ(stored[0].wepLevel, WEP_LEVEL_64);
+    EXPECT_EQ(stored[0].wepKey0, "0123456789");  // trimmed: the text that passed the check
+    EXPECT_EQ(PreferredList(), (std::vector<PreferredItem>{{"ZARVO012", 1}}));
+    EXPECT_TRUE(ConnectsTo("ZARVO012"));
+}
+
+TEST(PelkConfigure, TheDefaultWorldsWepNetworkConnects) {
+    PelkFolder folder;
+    folder.UseDefaultWorld();
+    ASSERT_EQ(folder.Run("-ssid HomeWEP -enckey 1234567890 -active 1 -skipcminstall 1", "win2k"), 0u);
+    EXPECT_TRUE(ConnectsTo("HomeWEP"));
+}
+
+struct SecurityCase {
+    const char* what;
+    std::string ies;  // the network's elements
+    int authType;
+    bool keyIsPsk;
+};
+
+void PrintTo(const SecurityCase& c, std::ostream* out) { *out << c.what; }
+
+class PelkProfileSecurity : public testing::TestWithParam<SecurityCase> {};
+
+TEST_P(PelkProfileSecurity, FollowsTheNetworksWpaElement) {
+    PelkFolder folder;
+    folder.SetWorld(std::string(kBrandAdapter) +
+                    "[Network:office]\nSsid=OfficeWPA\nChannel=11\nSecurity=wpa-psk\nPsk=wpa-secret-1\n"
+                    "IEs=" + GetParam().ies + "\n");
+    ASSERT_EQ(folder.Run("-ssid OfficeWPA -enckey wpa-secret-1 -active 1 -skipcminstall 1", "win2k"), 0u);
+    const std::vector<StoredProfile> stored = StoredProfiles();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].authType, GetParam().authType);
+    EXPECT_EQ(GetParam().keyIsPsk ? stored[0].psk : stored[0].wepKey0, "wpa-secret-1");
+    if (GetParam().keyIsPsk) {
+        EXPECT_TRUE(ConnectsTo("OfficeWPA"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, PelkProfileSecurity,
+    testing::Values(
+        SecurityCase{"TkipAndPreSharedKey",
+                     "dd 18 00 50 f2 01 01 00 00 50 f2 02 01 00 00 50 f2 02 01 00 00 50 f2 02 00 00", AUTH_TYPE_WPA_PSK,
+                     true},
+        SecurityCase{"PreSharedKeyAfterAnotherMakersElement",
+                     "dd 07 ac de 48 02 00 01 1c dd 16 00 50 f2 01 01 00 00 50 f2 02 01 00 00 50 f2 02 01 00 00 50 f2 02",
+                     AUTH_TYPE_WPA_PSK, true},
+        SecurityCase{"OtherCipherOnly",
+                     "dd 16 00 50 f2 01 01 00 00 50 f2 04 01 00 00 50 f2 04 01 00 00 50 f2 02", AUTH_TYPE_WEP, false},
+        SecurityCase{"EnterpriseOnly",
+                     "dd 16 00 50 f2 01 01 00 00 50 f2 02 01 00 00 50 f2 02 01 00 00 50 f2 01", AUTH_TYPE_WEP, false},
+        SecurityCase{"NoElement", "", AUTH_TYPE_WEP, false}),
+    [](const testing::TestParamInfo<SecurityCase>& info) { return std::string(info.param.what); });
+
+struct StoreCase {
+    const char* what;
+    std::string words;
+    std::vector<std::string> profileNamesAfter;  // in store order
+    std::string newProfileName;
+    std::vector<PreferredItem> preferredAfter;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.what; }
+
+class PelkStoreEffects : public testing::TestWithParam<StoreCase> {};
+
+TEST_P(PelkStoreEffects, OnAStoreWithProfiles) {
+    PelkFolder folder;
+    folder.SetWorld(kGatewayWorld + kStoredProfiles);
+    ASSERT_EQ(folder.Run(GetParam().words, "win2k"), 0u);
+    std::vector<std::string> names;
+    std::string newName;
+    for (const StoredProfile& profile : StoredProfiles()) {
+        names.push_back(profile.name);
+        if (profile.ssid == "ZARVO012") newName = profile.name;
+    }
+    EXPECT_EQ(names, GetParam().profileNamesAfter);
+    EXPECT_EQ(newName, GetParam().newProfileName);
+    EXPECT_EQ(PreferredList(), GetParam().preferredAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PelkStoreEffects,
+    testing::Values(
+        StoreCase{"NewProfileTakesTheFirstFreeNumber", "-ssid ZARVO012 -enckey 0123456789 -active 1 -skipcminstall 1",
+                  {"0", "1", "3", "2"}, "2", {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}},
+        StoreCase{"ActiveGivenLastWithoutValueMovesNothing", "-ssid ZARVO012 -enckey 0123456789 -skipcminstall 1 -active",
+                  {"0", "1", "3", "2"}, "2", {{"ZARVO012", 0}, {"Alpha", 1}, {"Beta", 2}}},
+        StoreCase{"PurgeLeavesOnlyTheNewProfile",
+                  "-ssid ZARVO012 -enckey 0123456789 -purgeprofiles 1 -active 1 -skipcminstall 1", {"0"}, "0",
+                  {{"ZARVO012", 1}}},
+        StoreCase{"SecondSsidCounts", "-ssid Nowhere -enckey 0123456789 -ssid ZARVO012 -skipcminstall 1 -active 1",
+                  {"0", "1", "3", "2"}, "2", {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}}),
+    [](const testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.what); });
+
+TEST(PelkConfigure, ANetworkNameInOtherLettersIsFound) {
+    PelkFolder folder;
+    folder.SetWorld(kGatewayWorld);
+    ASSERT_EQ(folder.Run("-ssid zarvo012 -enckey 0123456789 -skipcminstall 1", "win2k"), 0u);
+    const std::vector<StoredProfile> stored = StoredProfiles();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].ssid, "zarvo012");  // named as given
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include "PelkRunFixture.h"
+
+#include <psapi.h>
+#include <tlhelp32.h>
+
+#include <sstream>
+
+namespace pelktest {
+
+const char kBrandAdapter[] =
+    "[Adapter:{5A52564F-0001-4C00-8000-00A0C9000001}]\n"
+    "RegString=0001\n"
+    "DriverDescription=Zarvo 802.11g Wireless PC Card\n"
+    "VendorDescription=Zarvo Wireless 802.11g Adapter\n"
+    "Mac=00:a0:c9:12:34:56\n";
+
+const char kGatewayWep[] =
+    "[Network:gateway]\n"
+    "Ssid=ZARVO012\n"
+    "Bssid=00:1b:2c:00:01:01\n"
+    "Channel=6\n"
+    "Security=wep\n"
+    "Key=0123456789\n";
+
+const char kOfficeWpa[] =
+    "[Network:office]\n"
+    "Ssid=OfficeWPA\n"
+    "Bssid=00:1b:2c:00:01:02\n"
+    "Channel=11\n"
+    "Security=wpa-psk\n"
+    "Psk=wpa-secret-1\n"
+    "IEs=dd 18 00 50 f2 01 01 00 00 50 f2 02 01 00 00 50 f2 02 01 00 00 50 f2 02 00 00\n";
+
+namespace {
+
+const char kDestinationSection[] = "{A3BC5D37-30F9-4CF7-BD5C-0DFF063E4B6D}-SdAskDestPath-0";
+
+std::string AnswerFileText(const std::string& folder) {
+    return "[InstallShield Silent]\nVersion=v6.00.000\nFile=Response File\n\n[" +
+           std::string(kDestinationSection) + "]\nszDir=" + folder + "\nResult=1\n";
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::string();
+    std::string text;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
+    CloseHandle(file);
+    return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string WorldPathOf(const zwtest::TempDir& dir) { return dir / "World.ini"; }
+
+}  // namespace
+
+std::string PelkFolder::AnswerFolder(const std::string& lang, const std::string& answerFile) const {
+    return dir_ / ("Zarvo Client\\" + lang + "\\" + answerFile);
+}
+
+void PelkFolder::PlaceCardUtility(const std::string& folder) const {
+    const std::string relative = folder.substr(dir_.Path().size() + 1) + "\\";
+    for (const char* file : {"TARNUCFG.exe", "TARNUEUI.dll", "TarnuApi.dll"}) {
+        if (dir_.Exists(std::string("CMR\\") + file)) dir_.CopyIn(dir_ / ("CMR\\" + std::string(file)), relative + file);
+    }
+}
+
+PelkFolder::PelkFolder() {
+    const std::string bin = zwtest::ExeDirectory() + "\\";
+    dir_.CopyIn(bin + "PELK.exe", "PELK.exe");
+    dir_.CopyIn(bin + "TarnuApi.dll", "TarnuApi.dll");
+    SetWorld("");
+}
+
+PelkFolder::~PelkFolder() {
+    // The card utility an install started runs from inside this folder.
+    EndPrograms("TARNUCFG.exe");
+    SetEnvironmentVariableA("TARNUAPI_WORLD", nullptr);
+}
+
+void PelkFolder::SetWorld(const std::string& sections) {
+    zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+    dir_.WriteFile("World.ini", "[World]\nScanDelayMs=100\n" + sections);
+    SetEnvironmentVariableA("TARNUAPI_WORLD", WorldPathOf(dir_).c_str());
+}
+
+void PelkFolder::UseDefaultWorld() {
+    zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+    dir_.CopyIn(zwtest::ExeDirectory() + "\\TarnuWorld.ini", "World.ini");
+    SetEnvironmentVariableA("TARNUAPI_WORLD", WorldPathOf(dir_).c_str());
+}
+
+void PelkFolder::ShipClientManager(const std::string& control) {
+    const std::string bin = zwtest::ExeDirectory() + "\\";
+    dir_.CopyIn(bin + "Setup.exe", "CMR\\Setup.exe");
+    // The card utility the install puts in place; our service stand-in when the real one
+    // is not built, as PELK only starts it.
+    if (GetFileAttributesA((bin + "TARNUCFG.exe").c_str()) != INVALID_FILE_ATTRIBUTES) {
+        dir_.CopyIn(bin + "TARNUCFG.exe", "CMR\\TARNUCFG.exe");
+        dir_.CopyIn(bin + "TARNUEUI.dll", "CMR\\TARNUEUI.dll");
+        dir_.CopyIn(bin + "TarnuApi.dll", "CMR\\TarnuApi.dll");
+    } else {
+        dir_.CopyIn(bin + "tarnusvr.exe", "CMR\\TARNUCFG.exe");
+    }
+    for (const char* lang : {"en", "es"}) {
+        const std::string folder = std::string("CMR\\") + lang + "\\";
+        // One folder named with its trailing "\", one without: both must work.
+        dir_.WriteFile(folder + "setup.iss", AnswerFileText(AnswerFolder(lang, "setup") + "\\"));
+        dir_.WriteFile(folder + "UIOnly.iss", AnswerFileText(AnswerFolder(lang, "UIOnly")));
+        dir_.WriteFile(folder + "MHOnly.iss", AnswerFileText(AnswerFolder(lang, "MHOnly")));
+    }
+    if (!control.empty()) dir_.WriteFile("CMR\\SetupControl.ini", "[Setup]\n" + control);
+}
+
+std::optional<DWORD> PelkFolder::Run(const std::string& words, const char* windowsVersion,
+                                     DWORD timeoutMs) {
+    zwtest::SetWindowsVersion("PELK.exe", windowsVersion);
+    const std::string line = zwtest::QuoteArgument(dir_ / "PELK.exe") + (words.empty() ? "" : " " + words);
+    const zwtest::ProcessResult result = zwtest::RunProgram(line, timeoutMs, dir_.Path());
+    if (!result.started || !result.finished) return std::nullopt;
+    return result.exitCode;
+}
+
+std::string WindowsFolder() {
+    char text[MAX_PATH] = {};
+    GetWindowsDirectoryA(text, MAX_PATH);
+    return text;
+}
+
+std::string SystemFolder() {
+    char text[MAX_PATH] = {};
+    GetSystemDirectoryA(text, MAX_PATH);
+    return text;
+}
+
+std::optional<std::string> SetupRunValue(const std::string& key) {
+    for (const std::string& line : Lines(ReadWholeFile(WindowsFolder() + "\\Temp\\SilentSetupRun.txt"))) {
+        if (line.compare(0, key.size() + 1, key + "=") == 0) return line.substr(key.size() + 1);
+    }
+    return std::nullopt;
+}
+
+void ForgetSetupRun() {
+    DeleteFileA((WindowsFolder() + "\\Temp\\SilentSetupRun.txt").c_str());
+}
+
+std::vector<std::string> PelkLogLines() {
+    std::vector<std::string> lines;
+    for (const std::string& line :
+         Lines(ReadWholeFile(WindowsFolder() + "\\Temp\\zvDriverCDLog\\PELK_Debug.txt"))) {
+        const size_t text = line.find("] : ");
+        lines.push_back(text == std::string::npos ? line : line.substr(text + 4));
+    }
+    return lines;
+}
+
+std::vector<DWORD> RunningProgramIds(const std::string& fileName) {
+    std::vector<DWORD> ids;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return ids;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+        std::string name = entry.szExeFile;
+        const size_t slash = name.find_last_of('\\');
+        if (slash != std::string::npos) name = name.substr(slash + 1);
+        if (lstrcmpiA(name.c_str(), fileName.c_str()) == 0) ids.push_back(entry.th32ProcessID);
+    }
+    CloseHandle(snapshot);
+    return ids;
+}
+
+std::vector<std::string> RunningProgramPaths(const std::string& fileName) {
+    std::vector<std::string> paths;
+    for (DWORD id : RunningProgramIds(fileName)) {
+        HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id);
+        if (!process) continue;
+        char path[MAX_PATH] = {};
+        if (GetModuleFileNameExA(process, nullptr, path, MAX_PATH)) paths.push_back(path);
+        CloseHandle(process);
+    }
+    return paths;
+}
+
+void EndPrograms(const std::string& fileName) {
+    for (DWORD id : RunningProgramIds(fileName)) {
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+        if (!process) continue;
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+}
+
+}  // namespace pelktest

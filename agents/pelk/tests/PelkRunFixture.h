@@ -1,0 +1,69 @@
+// Runs PELK.exe under Wine from a folder of its own, with the stand-ins it needs beside it.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace pelktest {
+
+// One adapter of the brand, supplicant loaded, Windows wireless service not in charge.
+extern const char kBrandAdapter[];
+// The gateway of serial number 123456789012 with WEP key 0123456789.
+extern const char kGatewayWep[];
+// A WPA-PSK network with TKIP named by the key "wpa-secret-1".
+extern const char kOfficeWpa[];
+
+class PelkFolder {
+public:
+    PelkFolder();
+    PelkFolder(const PelkFolder&) = delete;
+    PelkFolder& operator=(const PelkFolder&) = delete;
+    ~PelkFolder();
+
+    const zwtest::TempDir& Dir() const { return dir_; }
+
+    // Writes the scenario file and points the library (ours and PELK's) at it; the store
+    // starts empty.
+    void SetWorld(const std::string& sections);
+    // The library's default world, as `make run` shows it.
+    void UseDefaultWorld();
+    // The CMR folder: Setup.exe, the en and es answer files, and a TARNUCFG.exe to install.
+    // control: the setup's SetupControl.ini, none when empty.
+    void ShipClientManager(const std::string& control = "");
+
+    // The install folder that the CMR folder's answer file names, inside this folder:
+    // lang "en" or "es", answerFile "setup", "UIOnly" or "MHOnly". Its path has a blank.
+    std::string AnswerFolder(const std::string& lang, const std::string& answerFile) const;
+    // A card utility in place, as an earlier install would have left it.
+    void PlaceCardUtility(const std::string& folder) const;
+
+    // Runs PELK with the words under the Windows version; the exit code, or empty when
+    // it did not end in time.
+    std::optional<DWORD> Run(const std::string& words, const char* windowsVersion,
+                             DWORD timeoutMs = 90000);
+
+private:
+    zwtest::TempDir dir_;
+};
+
+// The setup stand-in's record of its last run: key=value lines.
+std::optional<std::string> SetupRunValue(const std::string& key);
+void ForgetSetupRun();
+
+// The debug log of the last PELK run, its lines without the time stamps.
+std::vector<std::string> PelkLogLines();
+
+// Full paths of running programs of that file name.
+std::vector<std::string> RunningProgramPaths(const std::string& fileName);
+std::vector<DWORD> RunningProgramIds(const std::string& fileName);
+void EndPrograms(const std::string& fileName);
+
+std::string WindowsFolder();
+std::string SystemFolder();
+
+}  // namespace pelktest
