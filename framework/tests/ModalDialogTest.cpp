@@ -154,12 +154,11 @@ TEST(ModalDialog, QuitMessageEndsEveryNestedLoopAndStaysQueued) {
     outer.onOther = [&](PlainDialog& self) {
         PlainDialog inner(&self);
         inner.onOther = [](PlainDialog&) { PostQuitMessage(3); };
-        zwtest::ModalDriver driver;
-        driver.Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); });
         innerResult = inner.DoModal();
     };
     zwtest::ModalDriver driver;
-    driver.Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); });
+    driver.Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); })
+        .Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); });
 
     EXPECT_EQ(outer.DoModal(), -1);
     EXPECT_EQ(innerResult, -1);
