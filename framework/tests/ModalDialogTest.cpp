@@ -181,3 +181,48 @@ TEST(ModalDialog, MessageBoxHasTheApplicationNameAsCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+// Like the uninstaller's round buttons: owner-drawn once bound, painted by the wrapper.
+class OwnerDrawnButton : public CButton {
+public:
+    int drawn = 0;
+    bool subclassed = false;
+
+protected:
+    void PreSubclassWindow() override {
+        subclassed = true;
+        SetButtonStyle(BS_OWNERDRAW, FALSE);
+        Invalidate();
+    }
+    void DrawItem(DRAWITEMSTRUCT* item) override {
+        ++drawn;
+        FillRect(item->hDC, &item->rcItem, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
+};
+
+class OwnerDrawDialog : public CDialog {
+public:
+    OwnerDrawDialog() : CDialog(IDD_PLAIN) {}
+    OwnerDrawnButton button;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_OTHER, button); }
+};
+
+TEST(ModalDialog, BoundButtonDrawsItselfThroughItsParent) {
+    OwnerDrawDialog dialog;
+    zwtest::ModalDriver driver;
+    int drawnWhileOpen = 0;
+    driver.Then([&](zwtest::ModalWindow& w) {
+        UpdateWindow(w.Handle());
+        drawnWhileOpen = dialog.button.drawn;
+        w.Press(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dialog.button.subclassed);
+    EXPECT_GE(drawnWhileOpen, 1);
+}
+
+}  // namespace
