@@ -207,6 +207,8 @@ BOOL CPropertySheet::OnInitDialog() {
 
 LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) return OnInitDialog();
+    // Destroyed from outside (with its owner, say): the modal loop must not wait for ever.
+    if (message == WM_NCDESTROY && m_modal) m_ended = true;
     // The close box goes through WM_CLOSE, so that the handler table can take it.
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
         SendMessage(WM_CLOSE);

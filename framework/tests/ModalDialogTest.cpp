@@ -226,3 +226,15 @@ TEST(ModalDialog, BoundButtonDrawsItselfThroughItsParent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModalDialog, DestroyedFromOutsideEndsItsLoop) {
+    PlainDialog dialog;
+    zwtest::ModalDriver driver;
+    driver.Then([](zwtest::ModalWindow& w) { DestroyWindow(w.Handle()); });
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
+}  // namespace
