@@ -5,6 +5,8 @@
 
 namespace {
 
+const int kIncrements = 2000;
+
 struct Shared {
     CSyncObject* object;
     DWORD timeoutMs;
@@ -21,10 +23,10 @@ DWORD WINAPI TryLock(void* parameter) {
 
 DWORD WINAPI CountUnderLock(void* parameter) {
     auto* shared = static_cast<Shared*>(parameter);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < kIncrements; ++i) {
         CSingleLock lock(shared->object, true);
         long seen = shared->counter;
-        if (i % 1000 == 0) Sleep(0);
+        if (i % 50 == 0) Sleep(0);  // invites the other thread in mid-update
         shared->counter = seen + 1;
     }
     return 0;
@@ -57,7 +59,7 @@ TEST(Sync, LocksKeepCountersExact) {
     for (CSyncObject* object : {static_cast<CSyncObject*>(&mutex), static_cast<CSyncObject*>(&section)}) {
         Shared shared{object, INFINITE};
         RunThreads(&CountUnderLock, shared, 2);
-        EXPECT_EQ(shared.counter, 40000);
+        EXPECT_EQ(shared.counter, 2 * kIncrements);
     }
 }
 
