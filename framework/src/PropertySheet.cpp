@@ -5,7 +5,6 @@
 
 namespace {
 
-const int kApplyButton = 0x3021;  // the common controls' Apply button
 thread_local CPropertySheet* t_sheetBeingCreated = nullptr;
 
 // The style words of a dialog template in either of its two layouts.
@@ -198,7 +197,7 @@ const zwf::MessageMap& CPropertySheet::Handlers() {
 BOOL CPropertySheet::OnInitDialog() {
     BOOL result = static_cast<BOOL>(Default());
     if (m_bModeless) {
-        for (int id : {IDOK, IDCANCEL, kApplyButton, IDHELP}) {
+        for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP}) {
             if (HWND button = ::GetDlgItem(m_hWnd, id)) ::ShowWindow(button, SW_HIDE);
         }
     }

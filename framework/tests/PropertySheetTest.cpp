@@ -12,8 +12,6 @@
 
 namespace {
 
-const int kApplyButton = 0x3021;
-
 class LoggingPage : public CPropertyPage {
 public:
     LoggingPage(UINT templateId, const char* name, std::vector<std::string>& log)
@@ -87,10 +85,10 @@ TEST_F(SheetFixture, ApplyOkAndCancelReachOnlyPagesWithWindows) {
         {"Apply then OK on the first page",
          {[&](zwtest::ModalWindow& w) {
               caption = w.Caption();
-              applyEnabledAtStart = w.IsEnabled(kApplyButton);
+              applyEnabledAtStart = w.IsEnabled(ID_APPLY_NOW);
               Type(w, "first");
-              applyEnabledAfterChange = w.IsEnabled(kApplyButton);
-              w.Press(kApplyButton);
+              applyEnabledAfterChange = w.IsEnabled(ID_APPLY_NOW);
+              w.Press(ID_APPLY_NOW);
           },
           [](zwtest::ModalWindow& w) { w.Press(IDOK); }},
          IDOK,
@@ -139,7 +137,7 @@ TEST_F(SheetFixture, NoApplyNowFlagRemovesTheApplyButton) {
     bool applyShown = true;
     zwtest::ModalDriver driver;
     driver.Then([&](zwtest::ModalWindow& w) {
-        applyShown = w.IsVisible(kApplyButton);
+        applyShown = w.IsVisible(ID_APPLY_NOW);
         w.Press(IDOK);
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
