@@ -46,9 +46,6 @@ protected:
 
 private:
     friend class CPropertySheet;
-
-// The common controls' Apply button of a property sheet.
-const int ID_APPLY_NOW = 0x3021;
     PROPSHEETPAGEA Describe();
     static INT_PTR CALLBACK PageDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
