@@ -54,13 +54,15 @@ INSTANTIATE_TEST_SUITE_P(Versions, WindowsVersionTest,
 
 TEST(Windows, AWindowOfAnotherProgramIsListed) {
     ChildProcess child;
-    ASSERT_TRUE(child.Start(ChildPath() + " window \"Harness Sample\" 30"));
+    ASSERT_TRUE(child.Start(ChildPath() + " window \"Harness Sample\" 30")) << GetLastError();
+    // Listed as soon as it exists; visible only once its creation has ended.
     const auto window = WaitForWindow(
-        [&](const WindowInfo& info) { return info.processId == child.Id() && info.title == "Harness Sample"; },
+        [&](const WindowInfo& info) {
+            return info.processId == child.Id() && info.title == "Harness Sample" && info.visible;
+        },
         15000);
     ASSERT_TRUE(window.has_value());
     EXPECT_EQ(window->className, "ZwHarnessSample");
-    EXPECT_TRUE(window->visible);
 
     SendWithTimeout(window->hwnd, WM_CLOSE, 0, 0);
     DWORD code = 99;
