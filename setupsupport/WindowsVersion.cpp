@@ -20,3 +20,15 @@ OSVERSIONINFOA ReadWindowsVersion() {
 bool IsWindows95(const OSVERSIONINFOA& version) {
     return version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS && version.dwMinorVersion == 0;
 }
+
+bool IsNtPlatform(const OSVERSIONINFOA& version) {
+    return version.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+
+bool IsWindows2000(const OSVERSIONINFOA& version) {
+    return IsNtPlatform(version) && version.dwMajorVersion == 5 && version.dwMinorVersion == 0;
+}
+
+bool IsWindowsXp(const OSVERSIONINFOA& version) {
+    return IsNtPlatform(version) && version.dwMajorVersion == 5 && version.dwMinorVersion == 1;
+}

@@ -15,11 +15,6 @@
 
 namespace {
 
-bool IsWindowsXp(const OSVERSIONINFOA& version) {
-    return version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion == 5 &&
-           version.dwMinorVersion == 1;
-}
-
 void ReleaseWlApi() {
     if (g_wlApiReady) {
         DisconnectWlApi();

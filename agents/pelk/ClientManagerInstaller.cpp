@@ -33,7 +33,7 @@ void StartCardUtility(const ClientManagerInstallPlan& plan) {
     DebugLog("install dir = %s\n", dir);
     DebugLog("InstallType = %s\n", plan.installTypeName);
 
-    if (ReadWindowsVersion().IsWindows2000()) return;
+    if (IsWindows2000(ReadWindowsVersion())) return;
     const std::string path = WithTrailingBackslash(dir) + "TARNUCFG.exe";
     DebugLog("Executing CM: %s\n", path.c_str());
     ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_HIDE);

@@ -64,7 +64,7 @@ int ConfigureNetwork(CAdapterController& controller, const PelkCommandLine& line
 }  // namespace
 
 int RunPelk(const std::vector<std::string>& words) {
-    const WindowsVersion version = ReadWindowsVersion();
+    const OSVERSIONINFOA version = ReadWindowsVersion();
     PelkApplication application;
     if (!application.Initialize()) {
         std::cout << "Fatal Error: MFC initialization failed" << std::endl;
@@ -91,7 +91,7 @@ int RunPelk(const std::vector<std::string>& words) {
     if (line.cardPres) return adapterResult;
     if (adapterResult != PELK_SUCCESS && !line.onlyCm) return adapterResult;
 
-    if (version.IsWindowsXp() && !DisableWirelessZeroConfig(WirelessZeroConfigLog::None)) {
+    if (IsWindowsXp(version) && !DisableWirelessZeroConfig(WirelessZeroConfigLog::None)) {
         return PELK_WZC_NOT_DISABLED;
     }
     KillVendorService();
