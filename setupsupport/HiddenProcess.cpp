@@ -1,10 +1,15 @@
 #include "HiddenProcess.h"
 
+std::string HiddenProgramCommandLine(const std::string& programPath, const std::string& arguments) {
+    std::string commandLine = "\"" + programPath + "\"";
+    if (!arguments.empty()) commandLine += " " + arguments;
+    return commandLine;
+}
+
 HiddenProgramRun RunHiddenProgram(const std::string& programPath, const std::string& arguments,
                                   DWORD waitMs) {
     HiddenProgramRun run;
-    std::string commandLine = "\"" + programPath + "\"";
-    if (!arguments.empty()) commandLine += " " + arguments;
+    std::string commandLine = HiddenProgramCommandLine(programPath, arguments);
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

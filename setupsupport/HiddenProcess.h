@@ -12,7 +12,11 @@ struct HiddenProgramRun {
     DWORD exitCode = STILL_ACTIVE;  // 259 while it runs on
 };
 
+// The quoted path, then the arguments: the command line RunHiddenProgram passes.
+std::string HiddenProgramCommandLine(const std::string& programPath, const std::string& arguments);
+
 // The program's path is passed as the application name and, quoted, at the head
 // of the command line, so blanks in its folder cannot start another program.
+// waitMs 0 starts it and leaves it running; INFINITE waits for its end.
 HiddenProgramRun RunHiddenProgram(const std::string& programPath, const std::string& arguments,
                                   DWORD waitMs);

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <vector>
 
-#include "HiddenProgram.h"
+#include "HiddenProcess.h"
 #include "PelkExitCode.h"
 #include "ProfileLookup.h"
 
@@ -132,19 +132,17 @@ int CAdapterController::AttachAssociation() {
     // Repair: register the library again and start the vendor's service program.
     RegisterVendorLibrary();
     Sleep(kAfterRegistrationMs);
-    HiddenProgram service;
-    if (service.Start(SystemFolder() + "tarnusvr.exe", "")) Sleep(kAfterServiceStartMs);
+    // Started and left running: the wait below gives it time to come up.
+    if (RunHiddenProgram(SystemFolder() + "tarnusvr.exe", "", 0).started) {
+        Sleep(kAfterServiceStartMs);
+    }
 
     return association_.AttachToNetAdapter(adapter_.get(), &attached) == 0 ? PELK_SUCCESS
                                                                            : PELK_ATTACH_FAILED;
 }
 
 void CAdapterController::RegisterVendorLibrary() {
-    HiddenProgram regsvr32;
-    DWORD exitCode = 0;
-    if (regsvr32.Start(SystemFolder() + "regsvr32.exe", "/s tarnuapi.dll")) {
-        regsvr32.Wait(INFINITE, exitCode);
-    }
+    RunHiddenProgram(SystemFolder() + "regsvr32.exe", "/s tarnuapi.dll", INFINITE);
 }
 
 int CAdapterController::CheckSupplicant() {

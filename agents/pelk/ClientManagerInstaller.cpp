@@ -7,7 +7,7 @@
 #include "ClientManagerInstallPlan.h"
 #include "DebugLogFile.h"
 #include "FolderWalks.h"
-#include "HiddenProgram.h"
+#include "HiddenProcess.h"
 #include "WindowsVersion.h"
 
 namespace {
@@ -64,25 +64,24 @@ bool InstallTarnuClientManager(const std::string& programFolder, const std::stri
     DebugLog("copyfile source: %s   --   target: %s\n", plan.answerFile.c_str(), target.c_str());
 
     const std::string setup = staging + "\\Setup.exe";
-    const std::string command = HiddenProgram::CommandLine(setup, plan.setupArguments);
+    const std::string command = HiddenProgramCommandLine(setup, plan.setupArguments);
     std::printf("sClientManagerSetupCmd = %s\n", command.c_str());
     DebugLog("Executing CM Installer: %s\n", command.c_str());
 
-    HiddenProgram setupProgram;
-    if (!setupProgram.Start(setup, plan.setupArguments)) {
+    const HiddenProgramRun run = RunHiddenProgram(setup, plan.setupArguments, setupWaitMs);
+    if (!run.started) {
         DebugLog("Exit code for Ruk Installer = could not start\n");
         RemoveStaging(staging);
         return false;
     }
-    DWORD exitCode = 0;
-    if (!setupProgram.Wait(setupWaitMs, exitCode)) {
+    if (!run.finished) {
         // Removing the files under a running setup would break it halfway.
         DebugLog("Exit code for Ruk Installer = %d\n", static_cast<int>(STILL_ACTIVE));
         DebugLog("CM Installer still running, kept temp CM dir: %s\n", staging.c_str());
         return false;
     }
     std::printf("Installed Ruk Client Manager\n");
-    DebugLog("Exit code for Ruk Installer = %d\n", static_cast<int>(exitCode));
+    DebugLog("Exit code for Ruk Installer = %d\n", static_cast<int>(run.exitCode));
 
     if (plan.installTypeName) StartCardUtility(plan);
     RemoveStaging(staging);
