@@ -1,36 +1,23 @@
 #include "BrisvaneCommandLine.h"
 
 #include <cstdlib>
+#include <vector>
 
-std::map<std::string, std::string> ReadWordPairs(int argc, const char* const argv[]) {
-    std::map<std::string, std::string> pairs;
-    for (int key = 1; key < argc; key += 2) {
-        const int value = key + 1;
-        pairs[argv[key]] = value < argc ? argv[value] : "";
-    }
-    return pairs;
-}
-
-namespace {
-
-std::string Lookup(const std::map<std::string, std::string>& pairs, const char* name) {
-    const auto found = pairs.find(name);
-    return found == pairs.end() ? std::string() : found->second;
-}
-
-}  // namespace
+#include "WordPairs.h"
 
 BrisvaneCommandLine ReadBrisvaneCommandLine(int argc, const char* const argv[]) {
-    const auto pairs = ReadWordPairs(argc, argv);
+    const std::vector<std::string> words = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
+                                                    : std::vector<std::string>();
+    const WordPairs pairs = ReadWordPairs(words);
     BrisvaneCommandLine line;
-    line.wordCount = argc > 0 ? argc - 1 : 0;
-    line.profileName = Lookup(pairs, "-profilename");
-    line.ssid = Lookup(pairs, "-ssid");
-    line.wep = Lookup(pairs, "-wep");
-    line.active = Lookup(pairs, "-active");
-    line.userProvided = Lookup(pairs, "-userprovided");
-    line.skipCmInstall = Lookup(pairs, "-skipcminstall");
-    line.cardPres = Lookup(pairs, "-cardpres");
+    line.wordCount = static_cast<int>(words.size());
+    line.profileName = WordPairValue(pairs, "-profilename");
+    line.ssid = WordPairValue(pairs, "-ssid");
+    line.wep = WordPairValue(pairs, "-wep");
+    line.active = WordPairValue(pairs, "-active");
+    line.userProvided = WordPairValue(pairs, "-userprovided");
+    line.skipCmInstall = WordPairValue(pairs, "-skipcminstall");
+    line.cardPres = WordPairValue(pairs, "-cardpres");
     return line;
 }
 

@@ -1,7 +1,6 @@
 // Brisvane's options: the words after the program name, taken as option/value pairs.
 #pragma once
 
-#include <map>
 #include <string>
 
 struct BrisvaneCommandLine {
@@ -15,10 +14,7 @@ struct BrisvaneCommandLine {
     std::string cardPres;
 };
 
-// Word 1 + 2k is a key, word 2 + 2k its value; an odd last word gets an empty value and
-// a repeated key keeps its last value. Names match exactly, case included.
-std::map<std::string, std::string> ReadWordPairs(int argc, const char* const argv[]);
-
+// argc and argv as main has them.
 BrisvaneCommandLine ReadBrisvaneCommandLine(int argc, const char* const argv[]);
 
 // atoi of the text when it is not empty, else 0.
