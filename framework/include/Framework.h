@@ -1,0 +1,15 @@
+// Everything of the application framework in one include.
+#pragma once
+
+#include "Controls.h"
+#include "DataExchange.h"
+#include "Dialog.h"
+#include "FileDialog.h"
+#include "FrameWnd.h"
+#include "Menu.h"
+#include "MessageMap.h"
+#include "PropertySheet.h"
+#include "Resources.h"
+#include "Sync.h"
+#include "WinApp.h"
+#include "Wnd.h"

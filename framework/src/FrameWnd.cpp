@@ -1,0 +1,17 @@
+#include "FrameWnd.h"
+
+BOOL CFrameWnd::Create(const char* className, const char* title, DWORD style, const RECT& rect, CWnd* parent,
+                       DWORD exStyle) {
+    return CreateEx(exStyle, className, title, style, rect, parent, 0);
+}
+
+const zwf::MessageMap& CFrameWnd::Handlers() {
+    static const zwf::MessageMap map = zwf::MessageMap::Derived<CFrameWnd, CWnd>({
+        zwf::OnMessage(WM_CREATE, &CFrameWnd::OnCreate),
+    });
+    return map;
+}
+
+LRESULT CFrameWnd::OnCreate(WPARAM, LPARAM) {
+    return Default();
+}

@@ -1,0 +1,166 @@
+#include "ModalDriver.h"
+
+#include <commctrl.h>
+#include <prsht.h>
+
+namespace zwtest {
+namespace {
+
+const UINT kTickMs = 30;
+thread_local ModalDriver* t_driver = nullptr;
+
+std::string TextOf(HWND hwnd) {
+    char text[1024] = "";
+    GetWindowTextA(hwnd, text, sizeof text);
+    return text;
+}
+
+bool HasClass(HWND hwnd, const char* name) {
+    char actual[64] = "";
+    GetClassNameA(hwnd, actual, sizeof actual);
+    return lstrcmpiA(actual, name) == 0;
+}
+
+BOOL CALLBACK KeepFirstActiveDialog(HWND hwnd, LPARAM result) {
+    if (!IsWindowVisible(hwnd) || !IsWindowEnabled(hwnd) || !HasClass(hwnd, "#32770")) return TRUE;
+    *reinterpret_cast<HWND*>(result) = hwnd;
+    return FALSE;
+}
+
+// The window a person would be looking at: the topmost visible, enabled dialog of the thread.
+HWND TopModalWindow() {
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &KeepFirstActiveDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> children;
+    EnumChildWindows(parent, &CollectWindow, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+}  // namespace
+
+std::string ModalWindow::Caption() const {
+    return TextOf(hwnd_);
+}
+
+bool ModalWindow::IsMessageBox() const {
+    if (GetPropA(hwnd_, "zwf.CWnd")) return false;  // a dialog of the framework
+    for (HWND child : Children(hwnd_)) {
+        if (HasClass(child, "Edit") || HasClass(child, "ComboBox") || HasClass(child, "SysListView32")) return false;
+    }
+    return true;
+}
+
+std::string ModalWindow::StaticTexts() const {
+    std::string joined;
+    for (HWND child : Children(hwnd_)) {
+        if (!HasClass(child, "Static") || GetParent(child) != hwnd_) continue;
+        std::string text = TextOf(child);
+        if (text.empty()) continue;
+        if (!joined.empty()) joined += '\n';
+        joined += text;
+    }
+    return joined;
+}
+
+HWND ModalWindow::Item(int id) const {
+    return GetDlgItem(hwnd_, id);
+}
+
+std::string ModalWindow::GetText(int id) const {
+    return TextOf(Item(id));
+}
+
+void ModalWindow::SetText(int id, const std::string& text) const {
+    SetWindowTextA(Item(id), text.c_str());
+}
+
+int ModalWindow::GetCheck(int id) const {
+    return static_cast<int>(SendMessageA(Item(id), BM_GETCHECK, 0, 0));
+}
+
+void ModalWindow::SetCheck(int id, int state) const {
+    SendMessageA(Item(id), BM_SETCHECK, static_cast<WPARAM>(state), 0);
+}
+
+int ModalWindow::GetComboSelection(int id) const {
+    return static_cast<int>(SendMessageA(Item(id), CB_GETCURSEL, 0, 0));
+}
+
+void ModalWindow::SelectComboItem(int id, int index) const {
+    HWND combo = Item(id);
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // A person's choice also tells the dialog.
+    PostMessageA(hwnd_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+bool ModalWindow::IsEnabled(int id) const {
+    return IsWindowEnabled(Item(id)) != FALSE;
+}
+
+bool ModalWindow::IsVisible(int id) const {
+    return IsWindowVisible(Item(id)) != FALSE;
+}
+
+bool ModalWindow::HasFocus(int id) const {
+    return GetFocus() == Item(id);
+}
+
+void ModalWindow::Press(int id) const {
+    PostMessageA(hwnd_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Item(id)));
+}
+
+ModalWindow ModalWindow::CurrentPage() const {
+    return ModalWindow(PropSheet_GetCurrentPageHwnd(hwnd_));
+}
+
+void ModalWindow::SelectPage(int index) const {
+    PostMessageA(hwnd_, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+ModalDriver::ModalDriver() {
+    t_driver = this;
+    timer_ = SetTimer(nullptr, 0, kTickMs, &ModalDriver::Tick);
+}
+
+ModalDriver::~ModalDriver() {
+    KillTimer(nullptr, timer_);
+    if (t_driver == this) t_driver = nullptr;
+}
+
+ModalDriver& ModalDriver::Then(Step step) {
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
+void CALLBACK ModalDriver::Tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (t_driver) t_driver->OnTick();
+}
+
+void ModalDriver::OnTick() {
+    if (busy_) return;
+    HWND top = TopModalWindow();
+    if (!top) return;
+    ModalWindow window(top);
+    if (steps_.empty()) {
+        ++unexpected_;
+        PostMessageA(top, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return;
+    }
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    seen_.push_back(window.Caption());
+    busy_ = true;
+    step(window);
+    busy_ = false;
+}
+
+}  // namespace zwtest

@@ -1,0 +1,75 @@
+// In-process test support: drives the modal dialogs, property sheets and message
+// boxes that the code under test opens on this thread, one step per window shown.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zwtest {
+
+// The modal window a step works on, and the controls inside it.
+class ModalWindow {
+public:
+    explicit ModalWindow(HWND hwnd) : hwnd_(hwnd) {}
+
+    HWND Handle() const { return hwnd_; }
+    std::string Caption() const;
+    bool IsMessageBox() const;
+    // The texts of the static controls, joined by newlines (a message box's message).
+    std::string StaticTexts() const;
+
+    std::string GetText(int id) const;
+    void SetText(int id, const std::string& text) const;
+    int GetCheck(int id) const;
+    void SetCheck(int id, int state) const;
+    int GetComboSelection(int id) const;
+    void SelectComboItem(int id, int index) const;
+    bool IsEnabled(int id) const;
+    bool IsVisible(int id) const;
+    bool HasFocus(int id) const;
+
+    // Clicks a button: posted, so the click runs after the step, in the window's own loop.
+    void Press(int id) const;
+
+    // Property sheets: the current page and switching pages (posted as well).
+    ModalWindow CurrentPage() const;
+    void SelectPage(int index) const;
+
+private:
+    HWND Item(int id) const;
+    HWND hwnd_;
+};
+
+// While it lives, each new modal window of this thread gets the next step. A window
+// that appears with no step left is cancelled and counted, so that no test hangs.
+class ModalDriver {
+public:
+    using Step = std::function<void(ModalWindow&)>;
+
+    ModalDriver();
+    ModalDriver(const ModalDriver&) = delete;
+    ModalDriver& operator=(const ModalDriver&) = delete;
+    ~ModalDriver();
+
+    ModalDriver& Then(Step step);
+    bool AllStepsRun() const { return steps_.empty(); }
+    int UnexpectedWindows() const { return unexpected_; }
+    // The captions of the windows in the order the steps saw them (message boxes included).
+    const std::vector<std::string>& Seen() const { return seen_; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    void OnTick();
+
+    std::deque<Step> steps_;
+    std::vector<std::string> seen_;
+    int unexpected_ = 0;
+    bool busy_ = false;
+    UINT_PTR timer_ = 0;
+};
+
+}  // namespace zwtest

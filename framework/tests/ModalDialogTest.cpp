@@ -1,0 +1,184 @@
+// Modal dialogs: their end codes, and nested modal loops that keep delivering
+// the thread's timers and posted messages.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Framework.h"
+#include "ModalDriver.h"
+#include "TestApp.h"
+#include "TestResourceIds.h"
+
+namespace {
+
+const UINT_PTR kPollTimer = 0xBABE0022;
+const UINT kPostedMessage = WM_APP + 16;
+
+class PlainDialog : public CDialog {
+public:
+    explicit PlainDialog(CWnd* parent = nullptr) : CDialog(IDD_PLAIN, parent) {}
+    std::function<void(PlainDialog&)> onOther = [](PlainDialog& d) { d.EndDialog(7); };
+
+    static const zwf::MessageMap& Handlers() {
+        static const zwf::MessageMap map = zwf::MessageMap::Derived<PlainDialog, CDialog>({
+            zwf::OnCommand(IDC_OTHER, &PlainDialog::OnOther),
+        });
+        return map;
+    }
+
+protected:
+    const zwf::MessageMap& GetMessageMap() const override { return Handlers(); }
+    void OnOther() { onOther(*this); }
+};
+
+struct EndCase {
+    const char* what;
+    std::function<void(zwtest::ModalWindow&)> action;
+    INT_PTR expected;
+};
+
+TEST(ModalDialog, EndsWithTheCodeOfHowItWasClosed) {
+    const EndCase cases[] = {
+        {"OK", [](zwtest::ModalWindow& w) { w.Press(IDOK); }, IDOK},
+        {"Cancel", [](zwtest::ModalWindow& w) { w.Press(IDCANCEL); }, IDCANCEL},
+        {"EndDialog with its own code", [](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); }, 7},
+        {"close box", [](zwtest::ModalWindow& w) { PostMessageA(w.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
+        {"Escape key", [](zwtest::ModalWindow& w) {
+             HWND focus = GetFocus();
+             PostMessageA(focus ? focus : w.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+         }, IDCANCEL},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlainDialog dialog;
+        zwtest::ModalDriver driver;
+        driver.Then(c.action);
+        EXPECT_EQ(dialog.DoModal(), c.expected);
+        EXPECT_EQ(dialog.m_hWnd, nullptr);
+        EXPECT_EQ(driver.UnexpectedWindows(), 0);
+    }
+}
+
+// A hidden window outside the dialogs, like the card utility's main window.
+class Listener : public CFrameWnd {
+public:
+    int posted = 0;
+    int deviceChanges = 0;
+    static const zwf::MessageMap& Handlers() {
+        static const zwf::MessageMap map = zwf::MessageMap::Derived<Listener, CFrameWnd>({
+            zwf::OnMessage(kPostedMessage, &Listener::OnPosted),
+            zwf::OnMessage(WM_DEVICECHANGE, &Listener::OnDeviceChange),
+        });
+        return map;
+    }
+
+protected:
+    const zwf::MessageMap& GetMessageMap() const override { return Handlers(); }
+    LRESULT OnPosted(WPARAM, LPARAM) {
+        ++posted;
+        return 0;
+    }
+    LRESULT OnDeviceChange(WPARAM, LPARAM) {
+        ++deviceChanges;
+        return TRUE;
+    }
+};
+
+// Ends itself from its timer once the listener got what was posted to it.
+class SelfEndingDialog : public CDialog {
+public:
+    SelfEndingDialog(CWnd* parent, Listener& listener) : CDialog(IDD_PLAIN, parent), listener_(listener) {}
+    bool ownerDisabledMeanwhile = false;
+    int ticks = 0;
+
+    static const zwf::MessageMap& Handlers() {
+        static const zwf::MessageMap map = zwf::MessageMap::Derived<SelfEndingDialog, CDialog>({
+            zwf::OnTimer(&SelfEndingDialog::OnTimer),
+        });
+        return map;
+    }
+
+protected:
+    const zwf::MessageMap& GetMessageMap() const override { return Handlers(); }
+    BOOL OnInitDialog() override {
+        SetTimer(kPollTimer, 20);
+        listener_.PostMessage(kPostedMessage);
+        listener_.PostMessage(WM_DEVICECHANGE, 7);
+        return CDialog::OnInitDialog();
+    }
+    void OnTimer(UINT_PTR id) {
+        if (id != kPollTimer) return;
+        ++ticks;
+        ownerDisabledMeanwhile = m_pParentWnd && !::IsWindowEnabled(m_pParentWnd->m_hWnd);
+        if (listener_.posted && listener_.deviceChanges) {
+            KillTimer(kPollTimer);
+            EndDialog(42);
+        }
+    }
+
+private:
+    Listener& listener_;
+};
+
+TEST(ModalDialog, NestedLoopDeliversTimersAndPostedMessages) {
+    Listener listener;
+    ASSERT_TRUE(listener.Create(nullptr, "", WS_POPUP, RECT{0, 0, 0, 0}));
+    PlainDialog outer;
+    INT_PTR innerResult = 0;
+    bool ownerDisabled = false, ownerEnabledAfter = false;
+    int ticks = 0;
+    outer.onOther = [&](PlainDialog& self) {
+        SelfEndingDialog inner(&self, listener);
+        innerResult = inner.DoModal();
+        ownerDisabled = inner.ownerDisabledMeanwhile;
+        ticks = inner.ticks;
+        ownerEnabledAfter = self.IsWindowEnabled() != FALSE;
+        self.EndDialog(static_cast<int>(innerResult) + 1);
+    };
+    zwtest::ModalDriver driver;
+    driver.Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); });
+
+    EXPECT_EQ(outer.DoModal(), 43);
+    EXPECT_EQ(innerResult, 42);
+    EXPECT_EQ(listener.posted, 1);
+    EXPECT_EQ(listener.deviceChanges, 1);
+    EXPECT_GE(ticks, 1);
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(ownerEnabledAfter);
+    EXPECT_EQ(driver.UnexpectedWindows(), 0);
+}
+
+TEST(ModalDialog, QuitMessageEndsEveryNestedLoopAndStaysQueued) {
+    PlainDialog outer;
+    INT_PTR innerResult = 0;
+    outer.onOther = [&](PlainDialog& self) {
+        PlainDialog inner(&self);
+        inner.onOther = [](PlainDialog&) { PostQuitMessage(3); };
+        zwtest::ModalDriver driver;
+        driver.Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); });
+        innerResult = inner.DoModal();
+    };
+    zwtest::ModalDriver driver;
+    driver.Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); });
+
+    EXPECT_EQ(outer.DoModal(), -1);
+    EXPECT_EQ(innerResult, -1);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 3u);
+}
+
+TEST(ModalDialog, MessageBoxHasTheApplicationNameAsCaption) {
+    zwtest::ModalDriver driver;
+    std::string caption, text;
+    driver.Then([&](zwtest::ModalWindow& w) {
+        caption = w.Caption();
+        text = w.StaticTexts();
+        w.Press(IDNO);
+    });
+    EXPECT_EQ(AfxMessageBox(IDS_GREETING, MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(caption, frameworktest::kAppName);
+    EXPECT_EQ(text, "Hello");
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+// The application object of the framework's tests, and a message pump that
+// routes keys the way the framework's own loops do.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace frameworktest {
+
+inline const char kAppName[] = "Framework Test";
+
+// Runs the thread's messages through the framework until `done` or the time-out.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
+
+}  // namespace frameworktest
