@@ -100,9 +100,10 @@ public:
     TARNU_STATUS GetDriverDescription(char* buffer, DWORD capacity);
     TARNU_STATUS GetVendorDescription(char* buffer, DWORD capacity);
 
+    struct Impl;  // the library's own
+
 private:
     friend struct TarnuInternal;
-    struct Impl;
     Impl* m_impl;
 };
 
@@ -118,9 +119,10 @@ public:
     TARNU_STATUS Count(int* count);
     TARNU_STATUS Item(int index, CWrapNetAdapter* adapter);
 
+    struct Impl;  // the library's own
+
 private:
     friend struct TarnuInternal;
-    struct Impl;
     Impl* m_impl;
 };
 
@@ -163,9 +165,10 @@ public:
     // Frequencies in kHz; entries after the last channel are 0.
     TARNU_STATUS GetChannelList(DWORD* frequenciesKhz, DWORD entries);
 
+    struct Impl;  // the library's own
+
 private:
     friend struct TarnuInternal;
-    struct Impl;
     Impl* m_impl;
 };
 
@@ -230,9 +233,10 @@ public:
                                                void* context);
     TARNU_STATUS DeregisterMediaStateChangeEvent(void* context);
 
+    struct Impl;  // the library's own
+
 private:
     friend struct TarnuInternal;
-    struct Impl;
     Impl* m_impl;
 };
 
@@ -333,9 +337,10 @@ public:
     TARNU_STATUS GetEnableAES(int* enable);
     TARNU_STATUS SetEnableAES(int enable);
 
+    struct Impl;  // the library's own
+
 private:
     friend struct TarnuInternal;
-    struct Impl;
     Impl* m_impl;
 };
 
@@ -356,9 +361,10 @@ public:
     TARNU_STATUS Delete(const char* name);
     TARNU_STATUS Delete(int index);
 
+    struct Impl;  // the library's own
+
 private:
     friend struct TarnuInternal;
-    struct Impl;
     Impl* m_impl;
 };
 
@@ -373,9 +379,10 @@ public:
     TARNU_STATUS DisableWZC(CWrapNetAdapter* adapter);
     TARNU_STATUS EnableWZC(CWrapNetAdapter* adapter);
 
+    struct Impl;  // the library's own
+
 private:
     friend struct TarnuInternal;
-    struct Impl;
     Impl* m_impl;
 };
 
@@ -390,9 +397,10 @@ public:
     // Loaded for any adapter present.
     TARNU_STATUS GetIsMHSupplicantLoaded(int* loaded);
 
+    struct Impl;  // the library's own
+
 private:
     friend struct TarnuInternal;
-    struct Impl;
     Impl* m_impl;
 };
 
@@ -412,8 +420,9 @@ public:
     TARNU_STATUS GetEndDateString(char* buffer, DWORD capacity);
     TARNU_STATUS GetSHA1Hash(BYTE* hash, DWORD capacity);
 
+    struct Impl;  // the library's own
+
 private:
     friend struct TarnuInternal;
-    struct Impl;
     Impl* m_impl;
 };
