@@ -1,35 +1,27 @@
 #include "TrayStatus.h"
 
+#include <TarnuResourceIds.h>
+
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-constexpr int kNoSignalIcon = 516;
-
-}  // namespace
-
 int AdapterStateStringId(int state) {
     switch (state) {
-    case 0: return 107;                          // "Not Available"
-    case 1: case 2: case 3: case 7: return 122;  // "Associated"
-    case 4: return 125;                          // "Scanning"
-    case 5: return 112;                          // "Disconnected"
-    case 6: return 113;                          // "Int Test Fail"
-    case 8: return 124;                          // "Radio disabled"
+    case 0: return IDS_STATE_NOT_AVAILABLE;
+    case 1: case 2: case 3: case 7: return IDS_STATE_ASSOCIATED;
+    case 4: return IDS_STATE_SCANNING;
+    case 5: return IDS_STATE_DISCONNECTED;
+    case 6: return IDS_STATE_INT_TEST_FAIL;
+    case 8: return IDS_STATE_RADIO_DISABLED;
     default: return 0;
     }
 }
 
-int TrayIconId(bool connected, int qualityStringId) {
-    if (!connected) return kNoSignalIcon;
-    switch (qualityStringId) {
-    case 170: return 515;  // weak
-    case 171: return 514;  // marginal
-    case 172: return 512;  // good
-    case 173: return 513;  // excellent
-    default: return kNoSignalIcon;
-    }
+int QualityLevel(bool connected, int qualityStringId) {
+    if (!connected || qualityStringId < IDS_QUALITY_NOT_CONNECTED ||
+        qualityStringId > IDS_QUALITY_EXCELLENT)
+        return 0;
+    return qualityStringId - IDS_QUALITY_NOT_CONNECTED;
 }
 
 std::string FormatConnectedTip(const std::string& format, const std::string& ssid,
