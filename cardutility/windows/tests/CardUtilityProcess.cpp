@@ -73,10 +73,12 @@ std::vector<SheetWindow> ListSheets(DWORD processId) {
 
 bool WaitForSheets(DWORD processId, size_t count, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < timeoutMs) {
-        if (ListSheets(processId).size() == count) return true;
+    while (ListSheets(processId).size() != count) {
+        if (GetTickCount() - start > timeoutMs) return false;
         zwtest::PumpMessages(100);
     }
+    // A sheet window exists before it has its title and tray icon: let it finish.
+    zwtest::PumpMessages(700);
     return ListSheets(processId).size() == count;
 }
 
