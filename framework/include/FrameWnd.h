@@ -16,4 +16,8 @@ protected:
     const zwf::MessageMap& GetMessageMap() const override { return Handlers(); }
     // WM_CREATE: 0 to go on, -1 to refuse the window. Derived handlers call it first.
     LRESULT OnCreate(WPARAM wParam, LPARAM lParam);
+
+private:
+    // ID_HELP goes on to the application object's OnHelp.
+    void OnHelpCommand();
 };

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "DataExchange.h"
 #include "Dialog.h"
+#include "File.h"
 #include "FileDialog.h"
 #include "FrameWnd.h"
 #include "Menu.h"

@@ -13,6 +13,9 @@
 
 class CPropertySheet;
 
+// The common controls' Apply button of a property sheet.
+const int ID_APPLY_NOW = 0x3021;
+
 class CPropertyPage : public CDialog {
 public:
     // The tab text is the template's caption unless a caption string is given.

@@ -16,7 +16,8 @@ namespace zwf {
 LANGID ResourceLanguage();
 
 // A resource of the resource module in the thread's language, falling back to
-// the language's neutral form, then to any language the module has.
+// another form of the same language, the neutral language, then whatever the
+// system picks.
 HRSRC FindResourceInLanguage(LPCSTR type, LPCSTR name);
 const void* LockResourceInLanguage(LPCSTR type, LPCSTR name, DWORD* size = nullptr);
 

@@ -8,6 +8,9 @@
 
 #include "Wnd.h"
 
+// The framework's standard help command.
+const UINT ID_HELP = 57670;
+
 class CCommandLineInfo : public CObject {
 public:
     // One argument: `param` without its leading "/" or "-" when `flag` is set.
@@ -38,6 +41,15 @@ public:
     UINT GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) const;
     BOOL WriteProfileInt(const std::string& section, const std::string& entry, int value);
 
+    // The framework's help command ID_HELP ends here, by way of the main window.
+    virtual void OnHelp() { WinHelp(0, HELP_CONTEXT); }
+    virtual void WinHelp(DWORD_PTR, UINT) {}
+
+    // The wait cursor by levels: +1 adds one, -1 takes one away (never below none);
+    // it shows while any level is left.
+    void DoWaitCursor(int step);
+    bool IsWaitCursorShown() const { return m_waitCursorLevel > 0; }
+
     // Colours of every dialog's background and static texts; unset by default.
     void SetDialogBkColor(COLORREF background, COLORREF text);
     // The brush and text colour for a WM_CTLCOLOR* message, or null when unset.
@@ -51,6 +63,7 @@ public:
 private:
     std::string m_registryKey;
     int m_exitCode = 0;
+    int m_waitCursorLevel = 0;
     HBRUSH m_dialogBrush = nullptr;
     COLORREF m_dialogText = 0;
 };

@@ -93,6 +93,8 @@ const zwf::MessageMap& CDialog::Handlers() {
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) return OnInitDialog();
+    // Destroyed from outside (with its owner, say): the modal loop must not wait for ever.
+    if (message == WM_NCDESTROY && m_modal) m_ended = true;
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

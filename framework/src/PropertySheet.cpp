@@ -5,7 +5,6 @@
 
 namespace {
 
-const int kApplyButton = 0x3021;  // the common controls' Apply button
 thread_local CPropertySheet* t_sheetBeingCreated = nullptr;
 
 // The style words of a dialog template in either of its two layouts.
@@ -198,7 +197,7 @@ const zwf::MessageMap& CPropertySheet::Handlers() {
 BOOL CPropertySheet::OnInitDialog() {
     BOOL result = static_cast<BOOL>(Default());
     if (m_bModeless) {
-        for (int id : {IDOK, IDCANCEL, kApplyButton, IDHELP}) {
+        for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP}) {
             if (HWND button = ::GetDlgItem(m_hWnd, id)) ::ShowWindow(button, SW_HIDE);
         }
     }
@@ -207,6 +206,8 @@ BOOL CPropertySheet::OnInitDialog() {
 
 LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) return OnInitDialog();
+    // Destroyed from outside (with its owner, say): the modal loop must not wait for ever.
+    if (message == WM_NCDESTROY && m_modal) m_ended = true;
     // The close box goes through WM_CLOSE, so that the handler table can take it.
     if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE) {
         SendMessage(WM_CLOSE);

@@ -6,6 +6,20 @@ namespace {
 
 HINSTANCE g_resourceModule = nullptr;
 
+struct SameLanguageSearch {
+    WORD primary;
+    LANGID found;
+    bool any;
+};
+
+BOOL CALLBACK KeepSamePrimaryLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR parameter) {
+    auto* search = reinterpret_cast<SameLanguageSearch*>(parameter);
+    if (PRIMARYLANGID(language) != search->primary) return TRUE;
+    search->found = language;
+    search->any = true;
+    return FALSE;
+}
+
 }  // namespace
 
 HINSTANCE AfxGetResourceHandle() {
@@ -25,11 +39,14 @@ LANGID ResourceLanguage() {
 HRSRC FindResourceInLanguage(LPCSTR type, LPCSTR name) {
     HINSTANCE module = AfxGetResourceHandle();
     LANGID language = ResourceLanguage();
-    const LANGID candidates[] = {language, MAKELANGID(PRIMARYLANGID(language), SUBLANG_NEUTRAL),
-                                 MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)};
-    for (LANGID candidate : candidates) {
-        if (HRSRC found = FindResourceExA(module, type, name, candidate)) return found;
+    if (HRSRC found = FindResourceExA(module, type, name, language)) return found;
+    // Another country's form of the same language (German for Austrian German).
+    SameLanguageSearch search{PRIMARYLANGID(language), 0, false};
+    EnumResourceLanguagesA(module, type, name, &KeepSamePrimaryLanguage, reinterpret_cast<LONG_PTR>(&search));
+    if (search.any) {
+        if (HRSRC found = FindResourceExA(module, type, name, search.found)) return found;
     }
+    if (HRSRC found = FindResourceExA(module, type, name, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL))) return found;
     return FindResourceA(module, name, type);
 }
 

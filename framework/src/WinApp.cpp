@@ -80,6 +80,12 @@ BOOL CWinApp::WriteProfileInt(const std::string& section, const std::string& ent
     return status == ERROR_SUCCESS;
 }
 
+void CWinApp::DoWaitCursor(int step) {
+    m_waitCursorLevel += step;
+    if (m_waitCursorLevel < 0) m_waitCursorLevel = 0;
+    SetCursor(LoadCursor(nullptr, m_waitCursorLevel > 0 ? IDC_WAIT : IDC_ARROW));
+}
+
 void CWinApp::SetDialogBkColor(COLORREF background, COLORREF text) {
     if (m_dialogBrush) DeleteObject(m_dialogBrush);
     m_dialogBrush = CreateSolidBrush(background);

@@ -233,6 +233,11 @@ const zwf::MessageMap& CWnd::Handlers() {
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     zwf::Message m{message, wParam, lParam};
     if (const zwf::HandlerEntry* entry = GetMessageMap().Find(m)) return entry->call(*this, m);
+    // Windows would put their own cursor back at each mouse move.
+    if (message == WM_SETCURSOR && AfxGetApp() && AfxGetApp()->IsWaitCursorShown()) {
+        SetCursor(LoadCursor(nullptr, IDC_WAIT));
+        return TRUE;
+    }
     if (message == WM_DRAWITEM) {
         auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
         if (CWnd* control = FromHandlePermanent(item->hwndItem)) {

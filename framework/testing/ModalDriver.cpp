@@ -7,6 +7,7 @@ namespace zwtest {
 namespace {
 
 const UINT kTickMs = 30;
+const DWORD kUnexpectedWindowGraceMs = 2000;
 thread_local ModalDriver* t_driver = nullptr;
 
 std::string TextOf(HWND hwnd) {
@@ -126,14 +127,14 @@ void ModalWindow::SelectPage(int index) const {
     PostMessageA(hwnd_, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-ModalDriver::ModalDriver() {
+ModalDriver::ModalDriver() : outer_(t_driver) {
     t_driver = this;
     timer_ = SetTimer(nullptr, 0, kTickMs, &ModalDriver::Tick);
 }
 
 ModalDriver::~ModalDriver() {
     KillTimer(nullptr, timer_);
-    if (t_driver == this) t_driver = nullptr;
+    if (t_driver == this) t_driver = outer_;
 }
 
 ModalDriver& ModalDriver::Then(Step step) {
@@ -151,8 +152,15 @@ void ModalDriver::OnTick() {
     if (!top) return;
     ModalWindow window(top);
     if (steps_.empty()) {
-        ++unexpected_;
-        PostMessageA(top, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        // A window may end by itself; one that stays without a step is cancelled.
+        if (top != waitingWindow_) {
+            waitingWindow_ = top;
+            waitingSince_ = GetTickCount();
+        } else if (GetTickCount() - waitingSince_ > kUnexpectedWindowGraceMs) {
+            ++unexpected_;
+            waitingWindow_ = nullptr;
+            PostMessageA(top, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
         return;
     }
     Step step = std::move(steps_.front());

@@ -157,6 +157,13 @@ TEST_F(MessageDispatchTest, TimerWithLargeIdReachesTheTimerHandler) {
     EXPECT_EQ(probe.log, std::vector<std::string>{"derived timer BABE0022"});
 }
 
+TEST_F(MessageDispatchTest, HelpCommandReachesTheApplication) {
+    int before = frameworktest::HelpRequests();
+    probe.SendMessage(WM_COMMAND, ID_HELP);
+    EXPECT_EQ(frameworktest::HelpRequests(), before + 1);
+    EXPECT_TRUE(probe.log.empty());
+}
+
 TEST_F(MessageDispatchTest, DestroyingTheObjectDestroysItsWindow) {
     auto* window = new DerivedProbe;
     ASSERT_TRUE(window->Create(nullptr, "doomed", WS_POPUP, RECT{0, 0, 0, 0}));

@@ -154,12 +154,11 @@ TEST(ModalDialog, QuitMessageEndsEveryNestedLoopAndStaysQueued) {
     outer.onOther = [&](PlainDialog& self) {
         PlainDialog inner(&self);
         inner.onOther = [](PlainDialog&) { PostQuitMessage(3); };
-        zwtest::ModalDriver driver;
-        driver.Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); });
         innerResult = inner.DoModal();
     };
     zwtest::ModalDriver driver;
-    driver.Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); });
+    driver.Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); })
+        .Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); });
 
     EXPECT_EQ(outer.DoModal(), -1);
     EXPECT_EQ(innerResult, -1);
@@ -179,6 +178,63 @@ TEST(ModalDialog, MessageBoxHasTheApplicationNameAsCaption) {
     EXPECT_EQ(AfxMessageBox(IDS_GREETING, MB_YESNO | MB_ICONQUESTION), IDNO);
     EXPECT_EQ(caption, frameworktest::kAppName);
     EXPECT_EQ(text, "Hello");
+}
+
+}  // namespace
+
+namespace {
+
+// Like the uninstaller's round buttons: owner-drawn once bound, painted by the wrapper.
+class OwnerDrawnButton : public CButton {
+public:
+    int drawn = 0;
+    bool subclassed = false;
+
+protected:
+    void PreSubclassWindow() override {
+        subclassed = true;
+        SetButtonStyle(BS_OWNERDRAW, FALSE);
+        Invalidate();
+    }
+    void DrawItem(DRAWITEMSTRUCT* item) override {
+        ++drawn;
+        FillRect(item->hDC, &item->rcItem, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    }
+};
+
+class OwnerDrawDialog : public CDialog {
+public:
+    OwnerDrawDialog() : CDialog(IDD_PLAIN) {}
+    OwnerDrawnButton button;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_OTHER, button); }
+};
+
+TEST(ModalDialog, BoundButtonDrawsItselfThroughItsParent) {
+    OwnerDrawDialog dialog;
+    zwtest::ModalDriver driver;
+    int drawnWhileOpen = 0;
+    driver.Then([&](zwtest::ModalWindow& w) {
+        UpdateWindow(w.Handle());
+        drawnWhileOpen = dialog.button.drawn;
+        w.Press(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dialog.button.subclassed);
+    EXPECT_GE(drawnWhileOpen, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ModalDialog, DestroyedFromOutsideEndsItsLoop) {
+    PlainDialog dialog;
+    zwtest::ModalDriver driver;
+    driver.Then([](zwtest::ModalWindow& w) { DestroyWindow(w.Handle()); });
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,18 @@
 
 namespace frameworktest {
 
-CWinApp g_app(kAppName);
+class TestApp : public CWinApp {
+public:
+    TestApp() : CWinApp(kAppName) {}
+    void WinHelp(DWORD_PTR, UINT) override { ++helpRequests; }
+    int helpRequests = 0;
+};
+
+TestApp g_app;
+
+int HelpRequests() {
+    return g_app.helpRequests;
+}
 
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     DWORD start = GetTickCount();

@@ -10,6 +10,9 @@ namespace frameworktest {
 
 inline const char kAppName[] = "Framework Test";
 
+// How often the application object was asked for help.
+int HelpRequests();
+
 // Runs the thread's messages through the framework until `done` or the time-out.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 

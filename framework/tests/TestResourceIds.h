@@ -19,3 +19,5 @@
 
 #define IDS_GREETING 200
 #define IDS_SHEET_CAPTION 201
+
+#define IDM_TRAY 150

@@ -44,12 +44,15 @@ private:
     HWND hwnd_;
 };
 
-// While it lives, each new modal window of this thread gets the next step. A window
-// that appears with no step left is cancelled and counted, so that no test hangs.
+// While it lives, each modal window of this thread shown gets the next step, one
+// step per window shown (a window that stays after a step gets the next step too).
+// A window left with no step for two seconds is cancelled and counted, so that no
+// test hangs.
 class ModalDriver {
 public:
     using Step = std::function<void(ModalWindow&)>;
 
+    // The newest driver of the thread is the active one.
     ModalDriver();
     ModalDriver(const ModalDriver&) = delete;
     ModalDriver& operator=(const ModalDriver&) = delete;
@@ -69,7 +72,10 @@ private:
     std::vector<std::string> seen_;
     int unexpected_ = 0;
     bool busy_ = false;
+    HWND waitingWindow_ = nullptr;
+    DWORD waitingSince_ = 0;
     UINT_PTR timer_ = 0;
+    ModalDriver* outer_;  // a driver of an enclosing scope, active again after this one
 };
 
 }  // namespace zwtest
