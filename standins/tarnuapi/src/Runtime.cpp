@@ -143,6 +143,10 @@ Runtime::Runtime() {
     InitializeCriticalSection(&lock_);
     wake_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     callbackDone_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    // The thread runs until the process ends, so the library must stay loaded (regsvr32 frees it).
+    HMODULE self = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCSTR>(&ReadWholeFile), &self);
     HANDLE thread = CreateThread(nullptr, 0, &Runtime::ThreadMain, this, 0, nullptr);
     if (thread) CloseHandle(thread);
 }
@@ -154,14 +158,30 @@ std::string Runtime::WorldPath() const {
     return LibraryFolder() + "\\TarnuWorld.ini";
 }
 
-void Runtime::CheckForChanges() {
+Runtime::FileStamp Runtime::StampOf(const std::string& path) {
+    FileStamp stamp;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) {
+        stamp.exists = true;
+        stamp.size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        stamp.written = (static_cast<uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                        data.ftLastWriteTime.dwLowDateTime;
+    }
+    return stamp;
+}
+
+void Runtime::CheckForChanges(bool compareContents) {
     std::string path = WorldPath();
+    FileStamp stamp = StampOf(path);
+    if (loaded_ && !compareContents && path == worldPath_ && stamp == worldStamp_) return;
     std::string text = ReadWholeFile(path).value_or("");
+    worldStamp_ = stamp;
     if (loaded_ && path == worldPath_ && text == worldText_) return;
     if (loaded_) {
         // A writer may be half-way through the file: wait until it reads the same twice.
         for (int attempt = 0; attempt < 5; ++attempt) {
             Sleep(20);
+            worldStamp_ = StampOf(path);
             std::string again = ReadWholeFile(path).value_or("");
             if (again == text) break;
             text = again;
@@ -359,7 +379,7 @@ void Runtime::RunEvents() {
         std::vector<Event> due;
         {
             RuntimeLock lock(*this);
-            CheckForChanges();
+            CheckForChanges(true);
             DWORD now = GetTickCount();
             auto split = std::stable_partition(events_.begin(), events_.end(),
                                                [now](const Event& event) { return !DueBy(event.due, now); });

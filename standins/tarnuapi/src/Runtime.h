@@ -41,8 +41,9 @@ public:
     void Lock() { EnterCriticalSection(&lock_); }
     void Unlock() { LeaveCriticalSection(&lock_); }
 
-    // Reloads the world when the scenario file (or the variable naming it) changed.
-    void CheckForChanges();
+    // Reloads the world when the scenario file (or the variable naming it) changed; a call
+    // looks at the file's size and time, the library's thread also at its contents.
+    void CheckForChanges(bool compareContents = false);
     const World& world() const { return world_; }
     Store store() const { return Store(world_.storeKey); }
     bool AdapterPresent(const std::string& id) const { return world_.FindAdapter(id) != nullptr; }
@@ -76,12 +77,19 @@ private:
         std::string ssid;
         DWORD due;
     };
+    struct FileStamp {
+        bool exists = false;
+        uint64_t size = 0;
+        uint64_t written = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
     struct InFlight {
         int association = 0;
         void* context = nullptr;
         DWORD threadId = 0;
     };
 
+    static FileStamp StampOf(const std::string& path);
     static DWORD WINAPI ThreadMain(void* self);
     void RunEvents();
     void Dispatch(const Event& event);
@@ -98,6 +106,7 @@ private:
     bool loaded_ = false;
     std::string worldPath_;
     std::string worldText_;
+    FileStamp worldStamp_;
     std::map<std::string, int> callCounts_;
     std::map<int, AssociationState> associations_;
     int nextAssociation_ = 1;

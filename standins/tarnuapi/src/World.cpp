@@ -234,10 +234,10 @@ World ParseWorld(const std::string& text) {
     for (const auto& section : ParseIni(text)) {
         const std::string& name = section.name;
         if (EqualsIgnoringCase(name, "World")) {
-            world.journalPath = Value(section, "Journal");
-            world.scanDelayMs = static_cast<int>(Number(section, "ScanDelayMs", 100));
+            world.journalPath = Value(section, "Journal", world.journalPath);
+            world.scanDelayMs = static_cast<int>(Number(section, "ScanDelayMs", world.scanDelayMs));
             world.storeKey = Value(section, "StoreKey", world.storeKey);
-            world.registrationRequired = Number(section, "RegistrationRequired", 0) != 0;
+            world.registrationRequired = Number(section, "RegistrationRequired", world.registrationRequired) != 0;
         } else if (StartsWith(name, "Adapter:")) {
             world.adapters.push_back(ReadAdapter(section, Trim(name.substr(8))));
         } else if (StartsWith(name, "Network:")) {

@@ -1,0 +1,179 @@
+// Connecting through the preferred list, the link the driver then reports, and the
+// link dropping when its network leaves range.
+#include <string>
+
+#include "WorldFixture.h"
+
+namespace {
+
+const char kNetworks[] =
+    "[Network:wep]\nSsid=HomeWEP\nBssid=02:00:00:00:00:02\nChannel=6\nSecurity=wep\nKey=abcdef1234\n"
+    "Rssi=-55\nNoise=-90\nRates=82 84 8B 96 0C 12 18 24 30 48 60 6C\n"
+    "[Network:psk]\nSsid=OfficeWPA\nBssid=02:00:00:00:00:03\nChannel=11\nSecurity=wpa-psk\nPsk=office-secret\n"
+    "[Network:phrase]\nSsid=Phrase\nBssid=02:00:00:00:00:04\nChannel=1\nSecurity=wep\nPassphrase=open sesame\n";
+
+class AssociationTest : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        WriteWorld(std::string(kAdapterSection) + kNetworks);
+        ASSERT_TRUE(BindFirstAdapter(adapter_));
+        ASSERT_EQ(driver_.Attach(&adapter_), 0);
+        int attached = 0;
+        ASSERT_EQ(association_.AttachToNetAdapter(&adapter_, &attached), 0);
+        ASSERT_EQ(association_.RegisterMediaStateChangeEvent(&CallbackLog::OnMediaStateChange, &log_), 0);
+    }
+    void TearDown() override {
+        association_.DeregisterMediaStateChangeEvent(&log_);
+        WorldFixture::TearDown();
+    }
+
+    // Stores a profile named after its SSID and puts it in the preferred list.
+    void StoreNetwork(const std::string& ssid, const std::function<void(CWrapProfile&)>& security) {
+        CWrapProfiles profiles;
+        CWrapProfile profile;
+        ASSERT_EQ(profiles.Add(ssid.c_str(), &profile), 0);
+        ASSERT_EQ(profile.SetSSID(ssid.c_str()), 0);
+        security(profile);
+        ASSERT_EQ(profile.SaveProfile(), 0);
+        ASSERT_EQ(association_.AddPreferredItem(ssid.c_str(), 1), 0);
+    }
+
+    CallbackLog::Entry ConnectAndWait() {
+        size_t before = log_.Count();
+        EXPECT_EQ(association_.StartNewAssociation(), 0);
+        EXPECT_TRUE(WaitUntil([&] { return log_.Count() > before; }));
+        auto entries = log_.Entries();
+        return entries.empty() ? CallbackLog::Entry{} : entries.back();
+    }
+
+    CWrapNetAdapter adapter_;
+    CWrapDriverInterface driver_;
+    CWrapAutoAssociate association_;
+    CallbackLog log_;
+};
+
+void WepKey(CWrapProfile& profile, const char* key) {
+    ASSERT_EQ(profile.SetWEPLevel(WEP_LEVEL_64), 0);
+    ASSERT_EQ(profile.SetAuthenticationType(AUTH_TYPE_WEP), 0);
+    int isDefault = 0;
+    ASSERT_EQ(profile.SetWEPKey(0, key, WEP_KEY_HEX_10, 1, &isDefault), 0);
+}
+
+void WpaPsk(CWrapProfile& profile, const char* psk) {
+    ASSERT_EQ(profile.SetAuthenticationType(AUTH_TYPE_WPA_PSK), 0);
+    ASSERT_EQ(profile.SetWPAPSK(psk), 0);
+    ASSERT_EQ(profile.SetEnableTKIP(1), 0);
+}
+
+TEST_F(AssociationTest, TheRightKeyBringsTheLinkUpAndTheDriverReportsIt) {
+    StoreNetwork("HomeWEP", [](CWrapProfile& p) { WepKey(p, "abcdef1234"); });
+    auto entry = ConnectAndWait();
+    EXPECT_EQ(entry.state, TARNU_MEDIA_CONNECTED);
+    EXPECT_EQ(entry.ssid, "HomeWEP");
+    EXPECT_NE(entry.threadId, GetCurrentThreadId());
+
+    int media = -1, state = -1, rssi = 0, noise = 0, mode = -1, wep = -1;
+    char ssid[260] = "";
+    BYTE bssid[6] = {};
+    DWORD frequency = 0, speed = 0, rx = 0, tx = 0;
+    ASSERT_EQ(driver_.GetGenMediaConnectStatus(&media), 0);
+    ASSERT_EQ(driver_.GetAdapterState(&state), 0);
+    ASSERT_EQ(driver_.GetDot11SSID(ssid, sizeof ssid), 0);
+    ASSERT_EQ(driver_.GetDot11BSSID(bssid, sizeof bssid), 0);
+    ASSERT_EQ(driver_.GetCurrentFreq(&frequency), 0);
+    ASSERT_EQ(driver_.GetGenLinkSpeed(&speed), 0);
+    ASSERT_EQ(driver_.GetDot11RSSI(&rssi), 0);
+    ASSERT_EQ(driver_.GetDot11NoiseLevel(&noise), 0);
+    ASSERT_EQ(driver_.GetDot11InfrastructureMode(&mode), 0);
+    ASSERT_EQ(driver_.GetDot11WEPStatus(&wep), 0);
+    ASSERT_EQ(driver_.GetGenRxOK(&rx), 0);
+    ASSERT_EQ(driver_.GetGenTxOK(&tx), 0);
+    EXPECT_EQ(media, 0);
+    EXPECT_EQ(state, 1);
+    EXPECT_STREQ(ssid, "HomeWEP");
+    EXPECT_EQ(bssid[5], 2);
+    EXPECT_EQ(frequency, 2437000u);
+    EXPECT_EQ(speed, 540000u);  // 54 Mb/s in 100 bit/s
+    EXPECT_EQ(rssi, -55);
+    EXPECT_EQ(noise, -90);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(wep, 0);
+    EXPECT_EQ(rx, 100u);
+    EXPECT_EQ(tx, 50u);
+}
+
+struct ConnectCase {
+    const char* name;
+    const char* ssid;
+    void (*security)(CWrapProfile&);
+    LONG expectedState;
+};
+
+class ConnectTest : public AssociationTest, public testing::WithParamInterface<ConnectCase> {
+protected:
+    void SetUp() override { AssociationTest::SetUp(); }
+    void TearDown() override { AssociationTest::TearDown(); }
+};
+
+TEST_P(ConnectTest, TheNetworkAcceptsOnlyItsOwnKey) {
+    StoreNetwork(GetParam().ssid, GetParam().security);
+    auto entry = ConnectAndWait();
+    EXPECT_EQ(entry.state, GetParam().expectedState);
+    int media = -1;
+    ASSERT_EQ(driver_.GetGenMediaConnectStatus(&media), 0);
+    EXPECT_EQ(media, GetParam().expectedState);
+}
+
+void PassPhrase(CWrapProfile& profile) {
+    ASSERT_EQ(profile.SetWEPLevel(WEP_LEVEL_128), 0);
+    int keyId = -1;
+    ASSERT_EQ(profile.SetPassphrase("open sesame", WEP_KEY_ASCII_13, 2, &keyId), 0);
+    EXPECT_EQ(keyId, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ConnectTest,
+    testing::Values(
+        ConnectCase{"WepRight", "HomeWEP", [](CWrapProfile& p) { WepKey(p, "abcdef1234"); }, TARNU_MEDIA_CONNECTED},
+        ConnectCase{"WepHexCase", "HomeWEP", [](CWrapProfile& p) { WepKey(p, "ABCDEF1234"); }, TARNU_MEDIA_CONNECTED},
+        ConnectCase{"WepWrong", "HomeWEP", [](CWrapProfile& p) { WepKey(p, "0987654321"); }, TARNU_MEDIA_DISCONNECTED},
+        ConnectCase{"WepAsOpen", "HomeWEP", [](CWrapProfile&) {}, TARNU_MEDIA_DISCONNECTED},
+        ConnectCase{"PskRight", "OfficeWPA", [](CWrapProfile& p) { WpaPsk(p, "office-secret"); }, TARNU_MEDIA_CONNECTED},
+        ConnectCase{"PskWrong", "OfficeWPA", [](CWrapProfile& p) { WpaPsk(p, "office-secreT"); }, TARNU_MEDIA_DISCONNECTED},
+        ConnectCase{"PassPhrase", "Phrase", &PassPhrase, TARNU_MEDIA_CONNECTED},
+        ConnectCase{"NotInRange", "Elsewhere", [](CWrapProfile&) {}, TARNU_MEDIA_DISCONNECTED}),
+    [](const testing::TestParamInfo<ConnectCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AssociationTest, ItemsAreTriedInPriorityOrderAndInvalidOnesAreSkipped) {
+    StoreNetwork("HomeWEP", [](CWrapProfile& p) { WepKey(p, "abcdef1234"); });
+    StoreNetwork("OfficeWPA", [](CWrapProfile& p) { WpaPsk(p, "office-secret"); });
+    ASSERT_EQ(association_.SetPreferredItemPriority(0, 2), 0);  // HomeWEP second
+    ASSERT_EQ(association_.SetPreferredItemPriority(1, 1), 0);  // OfficeWPA first
+    EXPECT_EQ(ConnectAndWait().ssid, "OfficeWPA");
+
+    // The same list from storage, with the first item marked not valid.
+    WriteWorld(std::string(kAdapterSection) + kNetworks +
+               "[Preferred:{TEST-ADAPTER}]\n1=OfficeWPA|OfficeWPA|1|0\n2=HomeWEP|HomeWEP|2|1\n");
+    int loaded = 0;
+    ASSERT_EQ(association_.LoadPreferredListFromStorage(&loaded), 0);
+    EXPECT_EQ(ConnectAndWait().ssid, "HomeWEP");
+}
+
+TEST_F(AssociationTest, ANetworkLeavingRangeDropsTheLink) {
+    StoreNetwork("HomeWEP", [](CWrapProfile& p) { WepKey(p, "abcdef1234"); });
+    ASSERT_EQ(ConnectAndWait().state, TARNU_MEDIA_CONNECTED);
+
+    size_t before = log_.Count();
+    WriteWorld(std::string(kAdapterSection) + "[Network:other]\nSsid=Other\nBssid=02:00:00:00:00:09\n");
+    ASSERT_TRUE(WaitUntil([&] { return log_.Count() > before; }));
+    EXPECT_EQ(log_.Entries().back().state, TARNU_MEDIA_DISCONNECTED);
+    int media = -1;
+    char ssid[260] = "untouched";
+    ASSERT_EQ(driver_.GetGenMediaConnectStatus(&media), 0);
+    EXPECT_EQ(media, 1);
+    EXPECT_NE(driver_.GetDot11SSID(ssid, sizeof ssid), 0);
+    EXPECT_STREQ(ssid, "untouched");
+}
+
+}  // namespace
