@@ -5,6 +5,7 @@
 
 #define NW_GROUP_W          200
 #define NW_BUTTON_W         56
+#define NW_MANUAL_ADD_W     60
 #define NW_WIDE_BUTTON_W    100
 #define DG_LABEL_W          70
 #define DG_BUTTON_W         60
@@ -12,6 +13,7 @@
 #define SC_BUTTON_W         70
 #define AS_LABEL_W          80
 #define AS_KEY_LABEL_W      72
+#define AS_CHANNEL_W        104
 #define AS_BUTTON_W         46
 #define KEY_LABEL_W         66
 #define USER_LABEL_W        50

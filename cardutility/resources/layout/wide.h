@@ -5,18 +5,20 @@
 #define WEP_KEYS_W          277   // dialog 152
 
 #define NW_GROUP_W          232
-#define NW_BUTTON_W         66
+#define NW_BUTTON_W         70
+#define NW_MANUAL_ADD_W     84
 #define NW_WIDE_BUTTON_W    130
 #define DG_LABEL_W          96
 #define DG_BUTTON_W         76
-#define AB_LABEL_W          80
+#define AB_LABEL_W          104
 #define SC_BUTTON_W         96
 #define AS_LABEL_W          110
 #define AS_KEY_LABEL_W      90
+#define AS_CHANNEL_W        120
 #define AS_BUTTON_W         52
 #define KEY_LABEL_W         92
-#define USER_LABEL_W        66
-#define TIMEOUT_LABEL_W     96
+#define USER_LABEL_W        80
+#define TIMEOUT_LABEL_W     120
 #define TUNNEL_LABEL_W      70
 #define CERT_CHECK_W        140
 #define LS_LEFT_W           262

@@ -10,7 +10,7 @@
 namespace tarnueui {
 
 // German, English, Spanish, French, Italian.
-inline const std::vector<LANGID> kLanguages = {0x0409};
+inline const std::vector<LANGID> kLanguages = {0x0407, 0x0409, 0x040A, 0x040C, 0x0410};
 constexpr LANGID kEnglish = 0x0409;
 
 struct ExpectedString {

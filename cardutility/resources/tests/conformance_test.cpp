@@ -208,7 +208,7 @@ TEST(TarnueuiTemplates, EveryLanguageHasTheEnglishControlsInTheSameOrder) {
         for (LANGID language : kLanguages) {
             SCOPED_TRACE("template " + std::to_string(expected.id) + " in " + LanguageName(language));
             const auto dialog = TemplateOf(expected.id, language);
-            EXPECT_FALSE(dialog.caption.empty());
+            EXPECT_EQ(ShapeOf(dialog.caption), ShapeOf(english.caption)) << "caption";
             EXPECT_EQ(dialog.style, english.style);
             EXPECT_EQ(dialog.cx, language == kEnglish ? expected.width : expected.otherWidth);
             EXPECT_EQ(dialog.cy, expected.height);
@@ -217,6 +217,11 @@ TEST(TarnueuiTemplates, EveryLanguageHasTheEnglishControlsInTheSameOrder) {
                 EXPECT_EQ(dialog.controls[i].id, english.controls[i].id) << "position " << i;
                 EXPECT_TRUE(SameClass(dialog.controls[i].className, english.controls[i].className));
                 EXPECT_EQ(dialog.controls[i].style, english.controls[i].style) << "control " << english.controls[i].id;
+                const auto shape = ShapeOf(dialog.controls[i].text), englishShape = ShapeOf(english.controls[i].text);
+                EXPECT_EQ(shape, englishShape) << "text of control " << english.controls[i].id << ": "
+                                               << Describe(shape) << ", English " << Describe(englishShape);
+                EXPECT_EQ(dialog.controls[i].text.empty(), english.controls[i].text.empty())
+                    << "text of control " << english.controls[i].id;
             }
         }
     }
@@ -404,6 +409,7 @@ TEST(TarnueuiMenu, TrayMenuHasTheGivenItemsInEveryLanguage) {
             }
             if (!item.separator) {
                 EXPECT_FALSE(item.text.empty()) << "item " << i;
+                EXPECT_EQ(ShapeOf(item.text), ShapeOf(expected[i].english)) << "item " << i;
             }
         }
     }
