@@ -71,8 +71,10 @@ CScanResult* CScanResultTable::UpdateFromCursor(CBssidListCursor& cursor) {
     association.GetRSSI(&value);
     entry.rssi = value;
     std::memcpy(entry.supportedRates, cursor.GetSupportedRates(), sizeof entry.supportedRates);
+    // Only the text: the cursor's buffer may hold an earlier, longer SSID past its end.
+    const char* ssid = cursor.GetSsid();
     std::memset(entry.ssid, 0, sizeof entry.ssid);
-    std::memcpy(entry.ssid, cursor.GetSsid(), kSsidMaxLength);
+    std::memcpy(entry.ssid, ssid, strnlen(ssid, kSsidMaxLength));
     entry.seen = true;
 
     ReadWpaElements(entry);

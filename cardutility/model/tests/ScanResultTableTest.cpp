@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cstdio>
 
 #include "StandInWorld.h"
 #include "TestSupport.h"
@@ -20,9 +20,9 @@ const char kWpaPskElement[] =
 const char kOtherVendorElement[] = "DD 07 00 50 F2 02 01 01 00";
 
 std::string Bssid(int n) {
-    std::ostringstream text;
-    text << "00:0A:BC:" << std::hex << ((n >> 8) & 0xFF) << ":" << (n & 0xFF) << ":77";
-    return text.str();
+    char text[18];
+    std::snprintf(text, sizeof text, "00:0A:BC:%02X:%02X:77", (n >> 8) & 0xFF, n & 0xFF);
+    return text;
 }
 
 class ScanResultTableTest : public ::testing::Test {
@@ -107,11 +107,16 @@ TEST_F(ScanResultTableTest, LongSsidsKeepTheirFirst32Bytes) {
     const std::string ssid32(32, 'x');
     const std::string ssid33 = std::string(32, 'y') + "Z";
     ASSERT_EQ(ScanAndRebuild(NetworkSection("32", ssid32, "00:0A:BC:00:00:20") +
-                             NetworkSection("33", ssid33, "00:0A:BC:00:00:21")),
-              2);
+                             NetworkSection("33", ssid33, "00:0A:BC:00:00:21") +
+                             NetworkSection("short", "Ab", "00:0A:BC:00:00:22")),
+              3);
     EXPECT_EQ(Entry("00:0a:bc:00:00:20")->FormatSsid(), ssid32);
     EXPECT_EQ(Entry("00:0a:bc:00:00:21")->FormatSsid(), std::string(32, 'y'));
     EXPECT_EQ(Entry("00:0a:bc:00:00:21")->ssid[32], '\0');
+    // Nothing of the longer name read before it is left behind a short one.
+    const CScanResult* shortName = Entry("00:0a:bc:00:00:22");
+    EXPECT_EQ(shortName->FormatSsid(), "Ab");
+    EXPECT_EQ(std::string(shortName->ssid + 2, sizeof shortName->ssid - 2), std::string(31, '\0'));
 }
 
 TEST_F(ScanResultTableTest, FrequencyOutsideTheChannelTable) {
