@@ -36,7 +36,9 @@ bool IsSheet(HWND hwnd) {
     GetClassNameA(hwnd, className, sizeof className);
     char title[256] = "";
     GetWindowTextA(hwnd, title, sizeof title);
-    return std::string(className) == "#32770" && std::string(title).rfind(kApplicationName, 0) == 0;
+    // Its title is the application name, in the chosen language; its pages are children.
+    const bool child = (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD) != 0;
+    return std::string(className) == "#32770" && title[0] != '\0' && !child;
 }
 
 struct Search {

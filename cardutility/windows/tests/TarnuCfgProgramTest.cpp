@@ -162,7 +162,9 @@ TEST_F(TarnuCfgProgram, LanguageComesFromTheSwitchElseFromSelectedLanguage) {
             zwtest::WriteRegDword(HKEY_LOCAL_MACHINE, "Software\\Zarvo Inc.\\Zarvo Wireless Client",
                                   "SelectedLanguage", c.selectedLanguage);
         StartFirst(c.switches);
-        EXPECT_EQ(ListSheets(first_.Id())[0].title, ApplicationNameIn(c.expected) + " - Card A");
+        std::vector<SheetWindow> sheets = ListSheets(first_.Id());
+        ASSERT_EQ(sheets.size(), 1u);
+        EXPECT_EQ(sheets[0].title, ApplicationNameIn(c.expected) + " - Card A");
         Stop();
     }
 }
