@@ -1,0 +1,4 @@
+#include "CardUtilityMessages.h"
+
+const UINT WM_UTILITY_STOP = RegisterWindowMessageA(kUtilityStopMessageName);
+const UINT WM_UTILITY_LAUNCH = RegisterWindowMessageA(kUtilityLaunchMessageName);

@@ -1,0 +1,4 @@
+// The card utility's one application object; the framework's WinMain runs it.
+#include "NolvaroApp.h"
+
+CNolvaroApp theApp;

@@ -1,0 +1,5 @@
+#include "AboutPage.h"
+
+#include <TarnuResourceIds.h>
+
+CNolvaroAboutPropertyPage::CNolvaroAboutPropertyPage() : CPropertyPage(IDD_ABOUT) {}

@@ -1,0 +1,5 @@
+#include "DiagnosticsPage.h"
+
+#include <TarnuResourceIds.h>
+
+CNolvaroDiagnosticsPropertyPage::CNolvaroDiagnosticsPropertyPage() : CPropertyPage(IDD_DIAGNOSTICS) {}

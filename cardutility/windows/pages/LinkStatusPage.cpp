@@ -1,0 +1,5 @@
+#include "LinkStatusPage.h"
+
+#include <TarnuResourceIds.h>
+
+CNolvaroLinkStatusPropertyPage::CNolvaroLinkStatusPropertyPage() : CPropertyPage(IDD_LINK_STATUS) {}

@@ -1,0 +1,68 @@
+// An in-process main property sheet on the vendor stand-in, with every request to the
+// shell's notification area recorded.
+#pragma once
+
+#include <TestSupport.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "NolvaroPropertySheet.h"
+
+namespace cardtest {
+
+struct ShellCall {
+    DWORD message;
+    UINT flags;
+    HICON icon;
+    std::string tip;
+    std::string info;
+    std::string infoTitle;
+    DWORD state;
+    DWORD stateMask;
+};
+
+constexpr char kConnectionName[] = "Wireless Network Connection 2";
+
+struct WorldOptions {
+    int rssi = -50;
+    std::string ssid = "HomeNet";
+    std::string adapterExtra;  // lines added to the adapter's section, e.g. "State=8\n"
+    bool networks = true;
+};
+
+class SheetFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A world with one adapter and, unless told otherwise, the network it has a profile for.
+    void WriteWorld(const WorldOptions& options);
+    // A sheet bound to the world's adapter (or to none), its window made.
+    void MakeSheet(bool withAdapter = true);
+    void DeleteSheet();
+    // Associates through the sheet's own association object and waits for the callback.
+    void Connect();
+    void Poll();
+
+    const ShellCall* LastCall(DWORD message, UINT flag) const;
+    std::vector<ShellCall> Balloons() const;
+    static std::vector<ShellCall>& Calls();
+
+    zwtest::TempDir dir_;
+    CWrapNetAdapters adapters_;
+    CWrapNetAdapter adapter_;
+    CWrapDriverInterface driver_;
+    std::unique_ptr<CNolvaroPropertySheet> sheet_;
+
+private:
+    static BOOL Record(DWORD message, NOTIFYICONDATAA* data);
+};
+
+// The ids of the popup's items, top to bottom (0 for a separator).
+std::vector<UINT> MenuItems(CMenu& popup);
+
+}  // namespace cardtest

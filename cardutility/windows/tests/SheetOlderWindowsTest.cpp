@@ -1,0 +1,71 @@
+// The tray on Windows 2000 (balloons, no Zero Configuration items) and on Windows 98
+// (no balloons: the rich tooltip, whose markup must not take network names).
+#include <TarnuResourceIds.h>
+
+#include "CardUtilityMessages.h"
+#include "SheetFixture.h"
+#include "TooltipMarkup.h"
+
+using namespace cardtest;
+
+namespace {
+
+using SheetOnOlderWindows = SheetFixture;
+
+TEST_F(SheetOnOlderWindows, TrayMenuHasNoZeroConfigItems) {
+    MakeSheet();
+    CMenu menu;
+    CMenu* popup = sheet_->m_trayIcon.PrepareTrayMenu(menu);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(MenuItems(*popup), (std::vector<UINT>{32776, 32778, 0, 32772, 32774, 32771, 0, 32775}));
+    EXPECT_EQ(GetMenuDefaultItem(popup->m_hMenu, FALSE, 0), 32771u);
+}
+
+#if ZW_SHELL_BALLOONS
+TEST_F(SheetOnOlderWindows, BalloonsGoToTheShell) {
+    MakeSheet();
+    Connect();
+    ASSERT_EQ(Balloons().size(), 1u);
+    EXPECT_EQ(Balloons()[0].info, "Connected: HomeNet");
+}
+#else
+TEST_F(SheetOnOlderWindows, AHostileNetworkNameShowsLiterallyInTheRichTooltip) {
+    const std::string hostile = "<b>Free</b><br=9>&amp;WiFi";
+    WorldOptions options;
+    options.ssid = hostile;
+    WriteWorld(options);
+    MakeSheet();
+    Connect();
+    EXPECT_TRUE(Balloons().empty());
+    ASSERT_TRUE(sheet_->m_trayIcon.RichTip().IsShown());
+    std::vector<pptooltip::TextLine> lines = pptooltip::ParseMarkup(sheet_->m_trayIcon.RichTip().Markup());
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[0].runs.size(), 1u);
+    EXPECT_TRUE(lines[0].runs[0].bold);
+    EXPECT_EQ(lines[0].runs[0].text, kConnectionName);
+    ASSERT_EQ(lines[1].runs.size(), 1u);
+    EXPECT_FALSE(lines[1].runs[0].bold);
+    EXPECT_EQ(lines[1].runs[0].text, "Connected: " + hostile);
+
+    // A click on it acts as a balloon click: the Wireless Networks page comes out.
+    sheet_->SendMessage(WM_COMMAND, IDOK, 0);
+    sheet_->SendMessage(WM_COMMAND, ID_TRAY_ABOUT, 0);
+    sheet_->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_FALSE(sheet_->IsWindowVisible());
+    SendMessageA(sheet_->m_trayIcon.RichTip().Window(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    zwtest::PumpMessages(200);
+    EXPECT_FALSE(sheet_->m_trayIcon.RichTip().IsShown());
+    EXPECT_TRUE(sheet_->IsWindowVisible());
+    EXPECT_EQ(sheet_->GetActivePage(), &sheet_->m_wirelessNetworksPage);
+}
+
+TEST_F(SheetOnOlderWindows, HidingTheIconDeletesItWhereTheShellHasNoHiddenState) {
+    MakeSheet();
+    Calls().clear();
+    EXPECT_TRUE(sheet_->m_trayIcon.HideTrayIcon());
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].message, static_cast<DWORD>(NIM_DELETE));
+}
+#endif
+
+}  // namespace
