@@ -102,6 +102,10 @@ TARNU_STATUS CWrapAutoAssociate::AttachToNetAdapter(CWrapNetAdapter* adapter, in
         association->fetchedList.clear();
         runtime.SelectItem(*association, 0);
         LoadPreferred(*association);
+        // A driver that joins its preferred networks by itself, as after a restart.
+        if (runtime.world().FindAdapter(adapterId)->associatesOnAttach && !runtime.FindLink(adapterId)) {
+            runtime.Associate(m_impl->id);
+        }
         *attached = 1;
         return S_OK;
     });

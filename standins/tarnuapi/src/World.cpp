@@ -64,6 +64,7 @@ WorldAdapter ReadAdapter(const IniSection& section, const std::string& id) {
     adapter.supplicantEnabled = Number(section, "SupplicantEnabled", 1) != 0;
     adapter.supplicantLoaded = Number(section, "SupplicantLoaded", 1) != 0;
     adapter.wzcRunning = Number(section, "WzcRunning", 0) != 0;
+    adapter.associatesOnAttach = Number(section, "AssociatesOnAttach", 0) != 0;
     if (section.Get("State")) adapter.forcedState = static_cast<int32_t>(Number(section, "State", 5));
     adapter.rxPackets = static_cast<uint32_t>(Number(section, "RxPackets", 0));
     adapter.txPackets = static_cast<uint32_t>(Number(section, "TxPackets", 0));

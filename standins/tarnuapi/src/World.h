@@ -24,6 +24,7 @@ struct WorldAdapter {
     bool supplicantEnabled = true;
     bool supplicantLoaded = true;
     bool wzcRunning = false;
+    bool associatesOnAttach = false;
     std::optional<int32_t> forcedState;
     uint32_t rxPackets = 0;
     uint32_t txPackets = 0;

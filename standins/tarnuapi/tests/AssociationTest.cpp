@@ -177,3 +177,23 @@ TEST_F(AssociationTest, ANetworkLeavingRangeDropsTheLink) {
 }
 
 }  // namespace
+
+// A driver that joins its preferred network by itself once attached, without being asked.
+TEST_F(WorldFixture, AnAdapterThatAssociatesOnAttachJoinsItsPreferredNetwork) {
+    const std::string stored =
+        "[Profile:0]\nSSID=HomeWEP\nWEPLevel=2\nWEPKeyType0=0\nDefaultKeyId=0\nWEPKey0=abcdef1234\n"
+        "[Preferred:{TEST-ADAPTER}]\n1=0|HomeWEP|1|1\n";
+    for (const bool joins : {false, true}) {
+        WriteWorld(std::string(kAdapterSection) + (joins ? "AssociatesOnAttach=1\n" : "") + kNetworks + stored);
+        CWrapNetAdapter adapter;
+        CWrapDriverInterface driver;
+        CWrapAutoAssociate association;
+        ASSERT_TRUE(BindFirstAdapter(adapter));
+        ASSERT_EQ(driver.Attach(&adapter), 0);
+        int attached = 0;
+        ASSERT_EQ(association.AttachToNetAdapter(&adapter, &attached), 0);
+        int media = -1;
+        ASSERT_EQ(driver.GetGenMediaConnectStatus(&media), 0);
+        EXPECT_EQ(media, joins ? 0 : 1) << "joins: " << joins;
+    }
+}
