@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -272,40 +271,6 @@ void CheckLayout(HWND dialog, const std::string& where) {
     ReleaseDC(dialog, dc);
 }
 
-// ---- pictures for people ----
-
-void SaveWindowPicture(HWND window, const std::string& path) {
-    RECT box;
-    GetWindowRect(window, &box);
-    const int width = box.right - box.left, height = box.bottom - box.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
-    SelectObject(memory, old);
-    BITMAPINFOHEADER header{};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 24;
-    const DWORD stride = ((width * 3 + 3) / 4) * 4;
-    std::vector<char> pixels(static_cast<size_t>(stride) * height);
-    GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof header;
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-}
-
 class TemplateViewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -358,7 +323,7 @@ TEST_F(TemplateViewTest, EveryTemplateShowsWithoutClippingOrOverlap) {
             zwtest::PumpMessages(shots ? 300 : 30);
 
             CheckLayout(dialog, where);
-            if (shots) SaveWindowPicture(frame, std::string(shots) + "\\" + where + ".bmp");
+            if (shots) zwtest::SaveScreenshot(std::string(shots) + "\\" + where + ".bmp", frame);
             DestroyWindow(frame);
         }
     }

@@ -99,7 +99,7 @@ std::optional<LRESULT> SendWithTimeout(HWND hwnd, UINT message, WPARAM wParam, L
 void PumpMessages(DWORD milliseconds);
 
 // ---- pictures for people, never assertions ----
-// Writes the whole screen as a 24-bit BMP file.
-bool SaveScreenshot(const std::string& bmpPath);
+// Writes the whole screen, or only what a window covers of it, as a 24-bit BMP file.
+bool SaveScreenshot(const std::string& bmpPath, HWND window = nullptr);
 
 }  // namespace zwtest
