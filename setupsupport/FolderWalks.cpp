@@ -44,6 +44,24 @@ bool FitsPathLimit(const std::string& path) {
     return path.size() < MAX_PATH;
 }
 
+// Calls visit(path, isFolder) for every entry of a folder whose path fits the
+// Windows limit; 0 when the folder cannot be read.
+template <typename Visit>
+int ForEachEntry(const char* folder, Visit visit) {
+    char pattern[MAX_PATH];
+    if (!JoinPath(pattern, folder, "*.*")) return 0;
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    do {
+        char entry[MAX_PATH];
+        if (IsDotEntry(found.cFileName) || !JoinPath(entry, folder, found.cFileName)) continue;
+        visit(entry, IsFolder(found));
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return 1;
+}
+
 }  // namespace
 
 int CopyDirectoryTree(std::string source, std::string destination) {
@@ -71,15 +89,8 @@ int CopyDirectoryTree(std::string source, std::string destination) {
 }
 
 int DeleteDirectoryTree(const char* folder) {
-    char pattern[MAX_PATH];
-    if (!JoinPath(pattern, folder, "*.*")) return 0;
-    WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    do {
-        char entry[MAX_PATH];
-        if (IsDotEntry(found.cFileName) || !JoinPath(entry, folder, found.cFileName)) continue;
-        if (IsFolder(found)) {
+    return ForEachEntry(folder, [](const char* entry, bool isFolder) {
+        if (isFolder) {
             DeleteDirectoryTree(entry);
             SetFileAttributesA(entry, FILE_ATTRIBUTE_NORMAL);
             RemoveDirectoryA(entry);
@@ -87,26 +98,15 @@ int DeleteDirectoryTree(const char* folder) {
             SetFileAttributesA(entry, FILE_ATTRIBUTE_NORMAL);
             DeleteFileA(entry);
         }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return 1;
+    });
 }
 
 int ClearAttributesTree(const char* folder) {
-    char pattern[MAX_PATH];
-    if (!JoinPath(pattern, folder, "*.*")) return 0;
-    WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    do {
-        char entry[MAX_PATH];
-        if (IsDotEntry(found.cFileName) || !JoinPath(entry, folder, found.cFileName)) continue;
-        if (IsFolder(found)) {
+    return ForEachEntry(folder, [](const char* entry, bool isFolder) {
+        if (isFolder) {
             ClearAttributesTree(entry);
         } else {
             SetFileAttributesA(entry, FILE_ATTRIBUTE_NORMAL);
         }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return 1;
+    });
 }
