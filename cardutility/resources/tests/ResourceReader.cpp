@@ -4,6 +4,17 @@
 
 namespace tarnueui {
 
+HMODULE ResourceLibrary() {
+    static HMODULE library = LoadLibraryA("TARNUEUI.dll");
+    return library;
+}
+
+std::string Narrow(const std::wstring& text) {
+    std::string out;
+    for (wchar_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
+    return out;
+}
+
 std::optional<ResourceBytes> FindExact(HMODULE module, WORD type, WORD id, LANGID language) {
     HRSRC found = FindResourceExW(module, MAKEINTRESOURCEW(type), MAKEINTRESOURCEW(id), language);
     if (!found) return std::nullopt;

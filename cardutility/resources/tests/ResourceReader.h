@@ -22,6 +22,11 @@ struct ResourceBytes {
     size_t size = 0;
 };
 
+// The resource library, loaded as the card utility loads it: plain name, the program's folder first.
+HMODULE ResourceLibrary();
+// A text for a failure message: ASCII kept, anything else as '?'.
+std::string Narrow(const std::wstring& text);
+
 // The resource of this type, id and exact language, if it exists.
 std::optional<ResourceBytes> FindExact(HMODULE module, WORD type, WORD id, LANGID language);
 // Every language a resource of this type and id exists in.

@@ -18,18 +18,6 @@ using namespace tarnueui;
 
 namespace {
 
-HMODULE Library() {
-    // The card utility loads it just so: plain name, the program's folder first.
-    static HMODULE library = LoadLibraryA("TARNUEUI.dll");
-    return library;
-}
-
-std::string Narrow(const std::wstring& text) {
-    std::string out;
-    for (wchar_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
-    return out;
-}
-
 std::string LanguageName(LANGID language) {
     char name[16];
     wsprintfA(name, "0x%04X", language);
@@ -42,7 +30,7 @@ std::vector<LANGID> Sorted(std::vector<LANGID> languages) {
 }
 
 DialogTemplate TemplateOf(WORD id, LANGID language) {
-    const auto bytes = FindExact(Library(), ResourceType::Dialog, id, language);
+    const auto bytes = FindExact(ResourceLibrary(), ResourceType::Dialog, id, language);
     if (!bytes) {
         ADD_FAILURE() << "no template " << id << " in " << LanguageName(language);
         return {};
@@ -65,7 +53,7 @@ bool SameClass(const std::wstring& a, const std::wstring& b) {
 }  // namespace
 
 TEST(TarnueuiLibrary, LoadsByPlainNameAndHasNoCode) {
-    HMODULE library = Library();
+    HMODULE library = ResourceLibrary();
     ASSERT_NE(library, nullptr) << "TARNUEUI.dll did not load from the program's folder";
     auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(library);
     auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(reinterpret_cast<const BYTE*>(library) + dos->e_lfanew);
@@ -78,7 +66,7 @@ TEST(TarnueuiLibrary, LoadsByPlainNameAndHasNoCode) {
 TEST(TarnueuiStrings, EnglishTextsAreTheGivenOnes) {
     for (const auto& expected : ExpectedStrings()) {
         SCOPED_TRACE("string " + std::to_string(expected.id));
-        const auto text = StringInLanguage(Library(), expected.id, kEnglish);
+        const auto text = StringInLanguage(ResourceLibrary(), expected.id, kEnglish);
         ASSERT_TRUE(text.has_value());
         EXPECT_EQ(*text, expected.english) << Narrow(*text);
     }
@@ -90,7 +78,7 @@ TEST(TarnueuiStrings, TheTableHasNoOtherIds) {
     for (UINT id = 96; id < 240; ++id) {
         if (given.count(id)) continue;
         for (LANGID language : kLanguages)
-            EXPECT_FALSE(StringInLanguage(Library(), id, language).has_value())
+            EXPECT_FALSE(StringInLanguage(ResourceLibrary(), id, language).has_value())
                 << "unexpected string " << id << " in " << LanguageName(language);
     }
 }
@@ -100,13 +88,13 @@ TEST(TarnueuiStrings, EveryStringExistsInEveryLanguageWithoutFallBack) {
     for (const auto& expected : ExpectedStrings()) {
         blocks.insert(expected.id / 16 + 1);
         for (LANGID language : kLanguages) {
-            const auto text = StringInLanguage(Library(), expected.id, language);
+            const auto text = StringInLanguage(ResourceLibrary(), expected.id, language);
             EXPECT_TRUE(text.has_value() && !text->empty())
                 << "string " << expected.id << " missing in " << LanguageName(language);
         }
     }
     for (UINT block : blocks)
-        EXPECT_EQ(Sorted(LanguagesOf(Library(), ResourceType::String, static_cast<WORD>(block))), Sorted(kLanguages))
+        EXPECT_EQ(Sorted(LanguagesOf(ResourceLibrary(), ResourceType::String, static_cast<WORD>(block))), Sorted(kLanguages))
             << "string block " << block;
 }
 
@@ -140,7 +128,7 @@ TEST(TarnueuiStrings, EnglishConversionsAreExactlyTheGivenOnes) {
         {177, {L"%2d", L"%d"}},
     };
     for (const auto& expected : ExpectedStrings()) {
-        const auto text = StringInLanguage(Library(), expected.id, kEnglish).value_or(L"");
+        const auto text = StringInLanguage(ResourceLibrary(), expected.id, kEnglish).value_or(L"");
         const auto found = withConversions.find(expected.id);
         const std::vector<std::wstring> none;
         EXPECT_EQ(ShapeOf(text).skeleton, found == withConversions.end() ? none : found->second)
@@ -150,9 +138,9 @@ TEST(TarnueuiStrings, EnglishConversionsAreExactlyTheGivenOnes) {
 
 TEST(TarnueuiStrings, TranslationsKeepConversionsLineFeedsAndEdgeBlanks) {
     for (const auto& expected : ExpectedStrings()) {
-        const auto english = ShapeOf(StringInLanguage(Library(), expected.id, kEnglish).value_or(L""));
+        const auto english = ShapeOf(StringInLanguage(ResourceLibrary(), expected.id, kEnglish).value_or(L""));
         for (LANGID language : kLanguages) {
-            const auto text = StringInLanguage(Library(), expected.id, language);
+            const auto text = StringInLanguage(ResourceLibrary(), expected.id, language);
             if (!text) continue;  // reported by the test above
             const auto shape = ShapeOf(*text);
             EXPECT_EQ(shape, english) << "string " << expected.id << " in " << LanguageName(language)
@@ -163,21 +151,21 @@ TEST(TarnueuiStrings, TranslationsKeepConversionsLineFeedsAndEdgeBlanks) {
 
 TEST(TarnueuiStrings, UnreadableValueIsOneBlankInEveryLanguage) {
     for (LANGID language : kLanguages) {
-        EXPECT_EQ(StringInLanguage(Library(), 121, language).value_or(L"?"), L" ") << LanguageName(language);
-        EXPECT_EQ(StringInLanguage(Library(), 211, language).value_or(L"?"), L"Zarvo Inc.") << LanguageName(language);
+        EXPECT_EQ(StringInLanguage(ResourceLibrary(), 121, language).value_or(L"?"), L" ") << LanguageName(language);
+        EXPECT_EQ(StringInLanguage(ResourceLibrary(), 211, language).value_or(L"?"), L"Zarvo Inc.") << LanguageName(language);
     }
 }
 
 TEST(TarnueuiStrings, FrameworkMessageIsThereInEnglishOnly) {
-    EXPECT_EQ(StringInLanguage(Library(), 61712, kEnglish).value_or(L""), L"Please enter an integer.");
-    EXPECT_EQ(LanguagesOf(Library(), ResourceType::String, 61712 / 16 + 1), std::vector<LANGID>{kEnglish});
+    EXPECT_EQ(StringInLanguage(ResourceLibrary(), 61712, kEnglish).value_or(L""), L"Please enter an integer.");
+    EXPECT_EQ(LanguagesOf(ResourceLibrary(), ResourceType::String, 61712 / 16 + 1), std::vector<LANGID>{kEnglish});
 }
 
 // ---- dialog and page templates ----
 
 TEST(TarnueuiTemplates, EveryTemplateExistsInExactlyTheFiveLanguages) {
     for (const auto& expected : ExpectedTemplates())
-        EXPECT_EQ(Sorted(LanguagesOf(Library(), ResourceType::Dialog, expected.id)), Sorted(kLanguages))
+        EXPECT_EQ(Sorted(LanguagesOf(ResourceLibrary(), ResourceType::Dialog, expected.id)), Sorted(kLanguages))
             << "template " << expected.id;
 }
 
@@ -384,10 +372,10 @@ TEST(TarnueuiTemplates, LogoStaticShowsBitmap131) {
 // ---- menu ----
 
 TEST(TarnueuiMenu, TrayMenuHasTheGivenItemsInEveryLanguage) {
-    EXPECT_EQ(Sorted(LanguagesOf(Library(), ResourceType::Menu, kTrayMenu)), Sorted(kLanguages));
+    EXPECT_EQ(Sorted(LanguagesOf(ResourceLibrary(), ResourceType::Menu, kTrayMenu)), Sorted(kLanguages));
     for (LANGID language : kLanguages) {
         SCOPED_TRACE(LanguageName(language));
-        const auto bytes = FindExact(Library(), ResourceType::Menu, kTrayMenu, language);
+        const auto bytes = FindExact(ResourceLibrary(), ResourceType::Menu, kTrayMenu, language);
         ASSERT_TRUE(bytes.has_value());
         const auto items = ParseMenuTemplate(*bytes);
         ASSERT_TRUE(items.has_value());
@@ -436,16 +424,16 @@ struct IconImage {
 
 std::vector<IconImage> IconImages(WORD groupId, LANGID language) {
     std::vector<IconImage> images;
-    const auto group = FindExact(Library(), ResourceType::GroupIcon, groupId, language);
+    const auto group = FindExact(ResourceLibrary(), ResourceType::GroupIcon, groupId, language);
     if (!group || group->size < 6) return images;
     WORD count;
     memcpy(&count, group->data + 4, 2);
     for (WORD i = 0; i < count && 6 + (i + 1) * sizeof(IconDirectoryEntry) <= group->size; ++i) {
         IconImage image;
         memcpy(&image.entry, group->data + 6 + i * sizeof(IconDirectoryEntry), sizeof image.entry);
-        for (LANGID imageLanguage : LanguagesOf(Library(), ResourceType::Icon, image.entry.id)) {
+        for (LANGID imageLanguage : LanguagesOf(ResourceLibrary(), ResourceType::Icon, image.entry.id)) {
             if (imageLanguage != language) continue;
-            const auto bytes = FindExact(Library(), ResourceType::Icon, image.entry.id, language);
+            const auto bytes = FindExact(ResourceLibrary(), ResourceType::Icon, image.entry.id, language);
             if (bytes) image.bytes.assign(bytes->data, bytes->data + bytes->size);
         }
         images.push_back(image);
@@ -457,7 +445,7 @@ std::vector<IconImage> IconImages(WORD groupId, LANGID language) {
 
 TEST(TarnueuiPictures, IconsHaveTheirSizeAndDepthAndOnePictureInEveryLanguage) {
     for (const auto& icon : ExpectedIcons()) {
-        EXPECT_EQ(Sorted(LanguagesOf(Library(), ResourceType::GroupIcon, icon.id)), Sorted(kLanguages)) << "icon " << icon.id;
+        EXPECT_EQ(Sorted(LanguagesOf(ResourceLibrary(), ResourceType::GroupIcon, icon.id)), Sorted(kLanguages)) << "icon " << icon.id;
         const auto english = IconImages(icon.id, kEnglish);
         for (LANGID language : kLanguages) {
             SCOPED_TRACE("icon " + std::to_string(icon.id) + " in " + LanguageName(language));
@@ -485,12 +473,12 @@ TEST(TarnueuiPictures, IconsHaveTheirSizeAndDepthAndOnePictureInEveryLanguage) {
 
 TEST(TarnueuiPictures, BitmapsHaveTheirSizeDepthAndMagentaGround) {
     for (const auto& bitmap : ExpectedBitmaps()) {
-        EXPECT_EQ(Sorted(LanguagesOf(Library(), ResourceType::Bitmap, bitmap.id)), Sorted(kLanguages)) << "bitmap " << bitmap.id;
-        const auto english = FindExact(Library(), ResourceType::Bitmap, bitmap.id, kEnglish);
+        EXPECT_EQ(Sorted(LanguagesOf(ResourceLibrary(), ResourceType::Bitmap, bitmap.id)), Sorted(kLanguages)) << "bitmap " << bitmap.id;
+        const auto english = FindExact(ResourceLibrary(), ResourceType::Bitmap, bitmap.id, kEnglish);
         ASSERT_TRUE(english.has_value());
         for (LANGID language : kLanguages) {
             SCOPED_TRACE("bitmap " + std::to_string(bitmap.id) + " in " + LanguageName(language));
-            const auto bytes = FindExact(Library(), ResourceType::Bitmap, bitmap.id, language);
+            const auto bytes = FindExact(ResourceLibrary(), ResourceType::Bitmap, bitmap.id, language);
             ASSERT_TRUE(bytes.has_value());
             ASSERT_GE(bytes->size, sizeof(BITMAPINFOHEADER));
             BITMAPINFOHEADER header;
@@ -505,7 +493,7 @@ TEST(TarnueuiPictures, BitmapsHaveTheirSizeDepthAndMagentaGround) {
     // The top-left pixel of each is ground, and the ground is the transparent magenta.
     for (const auto& bitmap : ExpectedBitmaps()) {
         HBITMAP handle = static_cast<HBITMAP>(
-            LoadImageW(Library(), MAKEINTRESOURCEW(bitmap.id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+            LoadImageW(ResourceLibrary(), MAKEINTRESOURCEW(bitmap.id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
         ASSERT_NE(handle, nullptr) << bitmap.id;
         HDC dc = CreateCompatibleDC(nullptr);
         HGDIOBJ old = SelectObject(dc, handle);
@@ -520,8 +508,8 @@ TEST(TarnueuiPictures, BitmapsHaveTheirSizeDepthAndMagentaGround) {
 // ---- version block ----
 
 TEST(TarnueuiVersion, BlockIsEnglishUnicodeWithTheGivenVersions) {
-    EXPECT_EQ(LanguagesOf(Library(), ResourceType::Version, 1), std::vector<LANGID>{kEnglish});
-    const auto bytes = FindExact(Library(), ResourceType::Version, 1, kEnglish);
+    EXPECT_EQ(LanguagesOf(ResourceLibrary(), ResourceType::Version, 1), std::vector<LANGID>{kEnglish});
+    const auto bytes = FindExact(ResourceLibrary(), ResourceType::Version, 1, kEnglish);
     ASSERT_TRUE(bytes.has_value());
     std::vector<BYTE> block(bytes->data, bytes->data + bytes->size);
     block.resize(block.size() * 2);  // room for the conversions the query may make

@@ -21,17 +21,6 @@ using namespace tarnueui;
 
 namespace {
 
-HMODULE Library() {
-    static HMODULE library = LoadLibraryA("TARNUEUI.dll");
-    return library;
-}
-
-std::string Narrow(const std::wstring& text) {
-    std::string out;
-    for (wchar_t c : text) out += c < 128 ? static_cast<char>(c) : '?';
-    return out;
-}
-
 // A state of a template as the code shows it: some controls shown, others hidden.
 struct View {
     WORD templateId;
@@ -74,7 +63,7 @@ const std::map<std::pair<WORD, int>, std::vector<UINT>> kComboItems = {
     {{146, 1134}, {155, 156, 157, 158, 159}},
 };
 
-std::wstring Text(LANGID language, UINT id) { return StringInLanguage(Library(), id, language).value_or(L""); }
+std::wstring Text(LANGID language, UINT id) { return StringInLanguage(ResourceLibrary(), id, language).value_or(L""); }
 
 INT_PTR CALLBACK QuietDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
@@ -141,7 +130,7 @@ void FillLikeThePages(HWND dialog, WORD templateId, LANGID language) {
     if (templateId == 149) SetDlgItemTextW(dialog, 1176, Text(language, 126).c_str());
     if (templateId == 106) {
         for (auto [button, icon] : {std::pair<int, WORD>{1039, 157}, {1040, 158}}) {
-            HANDLE picture = LoadImageW(Library(), MAKEINTRESOURCEW(icon), IMAGE_ICON, 32, 32, 0);
+            HANDLE picture = LoadImageW(ResourceLibrary(), MAKEINTRESOURCEW(icon), IMAGE_ICON, 32, 32, 0);
             SendDlgItemMessageW(dialog, button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(picture));
         }
     }
@@ -280,21 +269,21 @@ protected:
 };
 
 TEST_F(TemplateViewTest, EveryTemplateShowsWithoutClippingOrOverlap) {
-    ASSERT_NE(Library(), nullptr);
+    ASSERT_NE(ResourceLibrary(), nullptr);
     const char* shots = std::getenv("ZW_TEMPLATE_SHOTS");
     for (LANGID language : kLanguages) {
         for (const auto& view : Views()) {
             char where[64];
             std::snprintf(where, sizeof where, "%04X_%u%s%s", language, view.templateId, *view.state ? "_" : "",
                           view.state);
-            const auto bytes = FindExact(Library(), ResourceType::Dialog, view.templateId, language);
+            const auto bytes = FindExact(ResourceLibrary(), ResourceType::Dialog, view.templateId, language);
             ASSERT_TRUE(bytes.has_value()) << where;
             const auto parsed = ParseDialogTemplate(*bytes);
             ASSERT_TRUE(parsed.has_value()) << where;
             const bool page = (parsed->style & WS_CHILD) != 0;
 
             HWND host = page ? CreateHost() : nullptr;
-            HWND dialog = CreateDialogIndirectParamW(Library(), reinterpret_cast<LPCDLGTEMPLATEW>(bytes->data), host,
+            HWND dialog = CreateDialogIndirectParamW(ResourceLibrary(), reinterpret_cast<LPCDLGTEMPLATEW>(bytes->data), host,
                                                      QuietDialogProc, 0);
             ASSERT_NE(dialog, nullptr) << where << ": the template could not be created";
             HWND frame = page ? host : dialog;
