@@ -21,7 +21,7 @@ std::wstring LoadByThreadLocale(HMODULE library, UINT id) {
 }  // namespace
 
 TEST(TarnueuiLanguage, ThreadLocaleChoosesTheLanguageOfString210) {
-    HMODULE library = LoadLibraryA("TARNUEUI.dll");
+    HMODULE library = ResourceLibrary();
     ASSERT_NE(library, nullptr);
     const LCID original = GetThreadLocale();
     std::set<std::wstring> texts;
@@ -36,7 +36,7 @@ TEST(TarnueuiLanguage, ThreadLocaleChoosesTheLanguageOfString210) {
 }
 
 TEST(TarnueuiLanguage, SpanishIdentityTextsAreTheOnesTheRegistryKeysUse) {
-    HMODULE library = LoadLibraryA("TARNUEUI.dll");
+    HMODULE library = ResourceLibrary();
     ASSERT_NE(library, nullptr);
     EXPECT_EQ(StringInLanguage(library, 208, 0x040A).value_or(L""), L"Tecnolog\u00eda inal\u00e1mbrica de Zarvo");
     EXPECT_EQ(StringInLanguage(library, 210, 0x040A).value_or(L""),
