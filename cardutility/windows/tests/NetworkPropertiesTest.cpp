@@ -560,6 +560,34 @@ TEST_F(NetworkPropertiesTest, InitialKeyBecomesKeyOneAndTheDefault) {
     }
 }
 
+TEST_F(NetworkPropertiesTest, SheetRunsAgainAfterOkWithoutName) {
+    // Manual Add runs the same sheet again when OK came without a network name.
+    WriteWorld(Network("Cafe", "Security=open\n"));
+    Attach();
+    CWrapProfile profile;
+    BindProfile("4", profile);
+    auto sheet = MakeSheet("");
+    zwtest::ModalDriver first;
+    first.Then([](zwtest::ModalWindow& w) { w.Press(IDOK); });
+    ASSERT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(sheet->GetSsid(), "");
+    Shown shown;
+    ASSERT_EQ(RunAndSave(*sheet, profile, {[&](zwtest::ModalWindow& w) {
+                             shown = Read(w);
+                             EXPECT_EQ(TextLimit(w.CurrentPage().Handle(), IDC_ASSOC_SSID), 32u);
+                             w.CurrentPage().SetText(IDC_ASSOC_SSID, "Typed");
+                             w.Press(IDOK);
+                         }}),
+              IDOK);
+    EXPECT_EQ(shown.authentication, Text(IDS_AUTH_OPEN));
+    EXPECT_EQ(shown.encryption, Text(IDS_ENCRYPTION_DISABLED));
+    EXPECT_TRUE(shown.ssidEnabled);
+    EXPECT_EQ(sheet->GetSsid(), "Typed");
+    EXPECT_EQ(ProfileWritesSinceMark(), Join(Start("Typed"), {"SetAuthenticationMode(0)", "SetEnableTKIP(0)",
+                                                              "SetEnableAES(0)", "SetWEPLevel(0)",
+                                                              "SetAuthenticationType(0)"}));
+}
+
 TEST_F(NetworkPropertiesTest, CloseMessageEndsTheOpenKeyDialogThenTheSheet) {
     struct Case {
         const char* name;
