@@ -267,3 +267,27 @@ TEST_F(AdvancedScanDialogTest, FailedWriteStopsLoggingAndTellsTheUserOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures for people: ZW_SHOTS names a folder (a Windows path) for one per language.
+TEST_F(AdvancedScanDialogTest, Pictures) {
+    const char* shots = std::getenv("ZW_SHOTS");
+    if (!shots) GTEST_SKIP() << "ZW_SHOTS not set";
+    const LCID original = GetThreadLocale();
+    for (LANGID language : {MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN)}) {
+        SetThreadLocale(MAKELCID(language, SORT_DEFAULT));
+        driver
+            .Then([](zwtest::ModalWindow& window) { window.Press(IDC_SCAN_START_LOGGING); })
+            .Then([&](zwtest::ModalWindow& window) {
+                zwtest::PumpMessages(300);
+                zwtest::SaveScreenshot(std::string(shots) + "\\advanced_scan_" + std::to_string(language) + ".bmp",
+                                       window.Handle());
+                window.Press(IDOK);
+            });
+        Run();
+    }
+    SetThreadLocale(original);
+}
+
+}  // namespace
