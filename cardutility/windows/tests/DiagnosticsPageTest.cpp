@@ -160,6 +160,42 @@ TEST_F(DiagnosticsPage, RunAnswersOnlyTheCheckedRowsAndLeavesNoneChecked) {
     EXPECT_EQ(page.Results(), kNoResults);
 }
 
+// Notifications as a list control may send them: only a check box change counts.
+TEST_F(DiagnosticsPage, OnlyACheckBoxChangeEmptiesTheResults) {
+    constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2), kClear = INDEXTOSTATEIMAGEMASK(1);
+    struct Case {
+        const char* name;
+        UINT changed, oldState, newState;
+        bool empties;
+    };
+    const Case cases[] = {
+        {"a checked row selected", LVIF_STATE, kChecked, kChecked | LVIS_SELECTED, false},
+        {"a checked row focused", LVIF_STATE, kChecked | LVIS_SELECTED, kChecked | LVIS_SELECTED | LVIS_FOCUSED, false},
+        {"a result written to a checked row", LVIF_TEXT, kChecked, kChecked, false},
+        {"a row unchecked", LVIF_STATE, kChecked, kClear, false},
+        {"a row checked", LVIF_STATE, kClear | LVIS_SELECTED, kChecked | LVIS_SELECTED, true},
+    };
+    SetFakeAddress({"192.168.1.23"});
+    MakeSheet();
+    CPropertyPage& diagnostics = sheet_->m_diagnosticsPage;
+    Show(diagnostics);
+    Diagnostics page(diagnostics);
+    const std::vector<std::string> results = {"", "Passed", "Passed", ""};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.RunRows({1, 2});
+        ASSERT_EQ(page.Results(), results);
+        NMLISTVIEW change{};
+        change.hdr = {::GetDlgItem(diagnostics, IDC_DIAG_TEST_LIST), IDC_DIAG_TEST_LIST, LVN_ITEMCHANGED};
+        change.iItem = 1;
+        change.uChanged = c.changed;
+        change.uOldState = c.oldState;
+        change.uNewState = c.newState;
+        diagnostics.SendMessage(WM_NOTIFY, IDC_DIAG_TEST_LIST, reinterpret_cast<LPARAM>(&change));
+        EXPECT_EQ(page.Results(), c.empties ? kNoResults : results);
+    }
+}
+
 TEST_F(DiagnosticsPage, ADhcpFailureDoesNotStickToTheNextActivation) {
     SetFakeAddress({nullptr, "169.254.7.7", "255.255.255.255"});
     MakeSheet();
