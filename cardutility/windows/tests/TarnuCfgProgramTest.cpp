@@ -169,12 +169,27 @@ TEST_F(TarnuCfgProgram, LanguageComesFromTheSwitchElseFromSelectedLanguage) {
     }
 }
 
+namespace {
+
+// The sheet shows before its adapter's switch-off is done, so the value may come later.
+std::optional<DWORD> AwaitRegDword(HKEY root, const std::string& key, const std::string& name, DWORD wanted) {
+    const DWORD start = GetTickCount();
+    std::optional<DWORD> value = zwtest::ReadRegDword(root, key, name);
+    while (value != wanted && GetTickCount() - start < 10000) {
+        Sleep(50);
+        value = zwtest::ReadRegDword(root, key, name);
+    }
+    return value;
+}
+
+}  // namespace
+
 TEST_F(TarnuCfgProgram, ZeroConfigurationIsSwitchedOffOncePerAdapter) {
     const std::string store = std::string(kStoreAdapters) + "\\{A}";
     UseWorld(dir_, AdapterSection("{A}", "0001", "Card A", 1) + kNetworks);
     StartFirst("/START");
-    EXPECT_EQ(zwtest::ReadRegDword(HKEY_CURRENT_USER, std::string(kSettingsKey) + "\\WZC", "0001"), 1u);
-    EXPECT_EQ(zwtest::ReadRegDword(HKEY_LOCAL_MACHINE, store, "WzcRunning"), 0u);
+    EXPECT_EQ(AwaitRegDword(HKEY_CURRENT_USER, std::string(kSettingsKey) + "\\WZC", "0001", 1), 1u);
+    EXPECT_EQ(AwaitRegDword(HKEY_LOCAL_MACHINE, store, "WzcRunning", 0), 0u);
     Stop();
 
     // The user turned it on again: a later start leaves it on.
