@@ -6,6 +6,7 @@
 #include "ProfileLookup.h"
 #include "ProgramStart.h"
 #include "VendorText.h"
+#include "dialogs/AdvancedScanDialog.h"
 
 namespace {
 
@@ -417,7 +418,14 @@ void CNolvaroWirelessNetworksPropertyPage::MarkChanged() {
     SetModified(TRUE);
 }
 
-void CNolvaroWirelessNetworksPropertyPage::OpenAdvancedScan() {}
+void CNolvaroWirelessNetworksPropertyPage::OpenAdvancedScan() {
+    auto* dialog = new CAdvancedScanDialog(this);
+    m_pAdvancedScanDialog = dialog;
+    dialog->SetScanResultTable(m_pScanResults);
+    dialog->DoModal();
+    delete dialog;
+    m_pAdvancedScanDialog = nullptr;
+}
 
 // Windows' own dialog; whether it started is not the user's concern here.
 void CNolvaroWirelessNetworksPropertyPage::OpenNetworkConnections() {

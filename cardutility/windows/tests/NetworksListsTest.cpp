@@ -1,5 +1,6 @@
 // The Wireless Networks page's two lists, its preferred-list operations, its buttons'
 // states and the Windows Zero Configuration notice, on the vendor stand-in.
+#include <ModalDriver.h>
 #include <TarnuResourceIds.h>
 
 #include "CardUtilityMessages.h"
@@ -320,6 +321,23 @@ TEST_F(NetworksLists, WindowsZeroConfigurationShowsOnlyItsNotice) {
     Poll();
     ASSERT_TRUE(WaitUntil([&] { return Page().m_bWzcManaged && Visible(Page(), IDC_NETWORKS_WZC_MANAGED); }));
     wzcShown(true);
+}
+
+TEST_F(NetworksLists, AdvancedScanRunsUntilShutdownEndsIt) {
+    WriteNetworksWorld(Network("a", "Alpha", 1));
+    MakeSheet();
+    std::string caption;
+    zwtest::ModalDriver driver;
+    driver.Then([&](zwtest::ModalWindow& w) {
+        caption = w.Caption();
+        EXPECT_TRUE(Page().HasOpenDialog());
+        // The sheet's shutdown reaches the dialog through the page.
+        Page().PostMessage(WM_APP_CLOSE_DIALOGS);
+    });
+    Press(IDC_NETWORKS_ADVANCED_SCAN);
+    EXPECT_EQ(caption, "Advanced Scan");
+    EXPECT_FALSE(Page().HasOpenDialog());
+    EXPECT_EQ(driver.UnexpectedWindows(), 0);
 }
 
 TEST_F(NetworksLists, LeavingThePageForgetsUnsavedChanges) {
