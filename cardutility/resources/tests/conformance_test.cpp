@@ -156,8 +156,11 @@ TEST(TarnueuiStrings, UnreadableValueIsOneBlankInEveryLanguage) {
     }
 }
 
-TEST(TarnueuiStrings, FrameworkMessageIsThereInEnglishOnly) {
+TEST(TarnueuiStrings, FrameworkMessagesAreThereInEnglishOnly) {
     EXPECT_EQ(StringInLanguage(ResourceLibrary(), 61712, kEnglish).value_or(L""), L"Please enter an integer.");
+    EXPECT_EQ(StringInLanguage(ResourceLibrary(), 61713, kEnglish).value_or(L""),
+              L"Please enter an integer between 1 and 4.");
+    // Both lie in one string block.
     EXPECT_EQ(LanguagesOf(ResourceLibrary(), ResourceType::String, 61712 / 16 + 1), std::vector<LANGID>{kEnglish});
 }
 
