@@ -2,11 +2,18 @@
 
 #include <TarnuResourceIds.h>
 
+#include <cstring>
+#include <memory>
+
 #include "CardUtilityMessages.h"
 #include "ProfileLookup.h"
+#include "ProfileSettings.h"
 #include "ProgramStart.h"
 #include "VendorText.h"
 #include "dialogs/AdvancedScanDialog.h"
+#include "dialogs/WepKeyDialog.h"
+#include "dialogs/WpaPskDialog.h"
+#include "networkproperties/WirelessNetworkPropertiesDialog.h"
 
 namespace {
 
@@ -67,6 +74,22 @@ bool ReadPreferredItem(CWrapAutoAssociate& association, int index, PreferredItem
     item.ssid = TextFromBuffer(ssid, sizeof ssid);
     item.priority = priority;
     return true;
+}
+
+std::string ProfileName(CWrapProfile& profile) {
+    char name[kVendorTextSize] = {};
+    if (profile.GetProfileName(name, sizeof name) != 0) return {};
+    return TextFromBuffer(name, sizeof name);
+}
+
+// Ends the message box the thread shows over the page's sheet.
+BOOL CALLBACK EndMessageBoxOwnedBy(HWND window, LPARAM owner) {
+    char className[16] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) && strcmp(className, "#32770") == 0 &&
+        IsWindowVisible(window))
+        PostMessageA(window, WM_COMMAND, IDOK, 0);
+    return TRUE;
 }
 
 }  // namespace
@@ -404,13 +427,233 @@ void CNolvaroWirelessNetworksPropertyPage::RemovePreferredNetwork() {
         RenumberPreferredNetworks();
         CWrapProfile profile;
         if (FindProfileBySsid(profile, ssid)) {
-            char name[kVendorTextSize] = {};
-            if (profile.GetProfileName(name, sizeof name) == 0)
-                m_profiles.Delete(TextFromBuffer(name, sizeof name).c_str());
+            const std::string name = ProfileName(profile);
+            if (!name.empty()) m_profiles.Delete(name.c_str());
         }
         MarkChanged();
     }
     FillPreferredList();
+}
+
+// What the page reads of a network in range before it asks for a key.
+struct CNolvaroWirelessNetworksPropertyPage::ListedNetwork {
+    bool privacy = false;
+    bool wpa = false;
+    bool wpaPsk = false;
+    bool tkipCipher = false;
+    _802_11_PORT_TYPE type = PORT_TYPE_INFRASTRUCTURE;
+};
+
+// The row's entry, read under the table's lock; false when the table no longer holds
+// that entry or the entry now has another name.
+bool CNolvaroWirelessNetworksPropertyPage::ReadListedNetwork(int row, ListedNetwork& network) {
+    if (!m_pScanResults || !m_pScanResults->Lock()) return false;
+    const auto* data = reinterpret_cast<const CScanResult*>(m_availableList.GetItemData(row));
+    const std::string ssid = m_availableList.GetItemText(row, 0);
+    bool found = false;
+    for (const auto& [bssid, entry] : m_pScanResults->GetEntries()) {
+        if (entry.get() != data || entry->FormatSsid() != ssid) continue;
+        network.privacy = entry->privacy == 1;
+        network.wpa = entry->wpa;
+        network.wpaPsk = entry->wpaPsk;
+        network.tkipCipher = entry->tkipCipher;
+        network.type = entry->infrastructureMode == 1 ? PORT_TYPE_INFRASTRUCTURE : PORT_TYPE_ADHOC;
+        found = true;
+        break;
+    }
+    m_pScanResults->Unlock();
+    return found;
+}
+
+void CNolvaroWirelessNetworksPropertyPage::ConnectToAvailableNetwork() {
+    const int row = SelectedRow(m_availableList);
+    ListedNetwork network;
+    if (row < 0 || !ReadListedNetwork(row, network)) return;
+    const std::string ssid = m_availableList.GetItemText(row, 0);
+
+    CProfileSettings record;
+    const bool stored = record.LoadBySsid(ssid);
+    // A network without a stored profile gets the next free name once it is filled in;
+    // no free name means nothing can be stored.
+    auto nameNewProfile = [&] {
+        if (stored) return true;
+        record.profileName = NextProfileName();
+        record.ssid = ssid;
+        return !record.profileName.empty();
+    };
+
+    bool filled = false;
+    if (!network.privacy) {
+        if (stored) {
+            record.authMode = AUTH_MODE_OPEN;
+            record.authType = AUTH_TYPE_NONE;
+        }
+        record.networkType = network.type;
+        filled = nameNewProfile();
+    } else if (network.wpaPsk) {
+        auto* dialog = new CWpaPskDialog(this);
+        m_pWpaPskDialog = dialog;
+        if (stored) dialog->wpaPsk = record.wpaPsk;
+        if (dialog->DoModal() == IDOK) {
+            if (dialog->wpaPsk != record.wpaPsk) record.SetWpaPsk(dialog->wpaPsk);
+            record.authType = AUTH_TYPE_WPA_PSK;
+            record.enableTKIP = network.tkipCipher ? 1 : 0;
+            record.networkType = network.type;
+            filled = nameNewProfile();
+        }
+        delete dialog;
+        m_pWpaPskDialog = nullptr;
+    } else if (network.wpa) {
+        OpenNetworkProperties(ssid, "");
+    } else {
+        auto* dialog = new CWepKeyDialog(this);
+        m_pWepKeyDialog = dialog;
+        if (stored) {
+            dialog->wepKey = record.GetWepKey(0);
+            dialog->wepLevel = record.wepLevel;
+        }
+        const INT_PTR result = dialog->DoModal();
+        const bool keyChanged = dialog->wepKey != record.GetWepKey(0);
+        if (result == IDOK) {
+            record.authType = AUTH_TYPE_WEP;
+            record.authMode = AUTH_MODE_OPEN;
+            record.networkType = network.type;
+            if (keyChanged) {
+                record.wepKeyTypes[0] = dialog->wepKeyType;
+                record.SetWepKey(dialog->wepKey, 0);
+            }
+            record.defaultKeyId = 0;
+            record.wepLevel = dialog->wepLevel;
+            filled = nameNewProfile();
+        }
+        const std::string advancedKey = keyChanged ? dialog->wepKey : "";
+        delete dialog;
+        m_pWepKeyDialog = nullptr;
+        if (result == CWepKeyDialog::kAdvancedResult) OpenNetworkProperties(ssid, advancedKey);
+    }
+
+    if (filled) {
+        if (record.Save()) {
+            int index = 0;
+            LoadPreferredList();
+            if (!FindPreferredIndex(record.ssid, &index)) AddPreferredNetworkAtTop(record.profileName, record.ssid);
+            MarkChanged();
+        } else if (!stored) {
+            // Save may have added the profile before the store refused its fields.
+            m_profiles.Delete(record.profileName.c_str());
+        }
+    }
+    FillPreferredList();
+}
+
+void CNolvaroWirelessNetworksPropertyPage::ManualAddNetwork() {
+    auto profile = std::make_unique<CWrapProfile>();
+    auto* sheet = new CWirelessNetworkPropertiesDialog(IDS_NETWORK_PROPERTIES, this, 0);
+    m_pPropertiesDialog = sheet;
+    sheet->SetAdapterBinding(m_pBinding);
+    sheet->SetProfile(nullptr);
+    sheet->associationPage.profileLoaded = false;
+    sheet->authenticationPage.profileLoaded = false;
+
+    while (sheet->DoModal() == IDOK) {
+        const std::string ssid = sheet->GetSsid();
+        if (ssid.empty()) {
+            m_bAskingForSsid = true;
+            MessageBox(zwf::LoadString(IDS_BAD_SSID), zwf::LoadString(IDS_APPLICATION_NAME), MB_ICONEXCLAMATION);
+            m_bAskingForSsid = false;
+            // Shutdown began meanwhile: the sheet is not shown again.
+            if (m_bClosing) break;
+            continue;
+        }
+        // The network's old profile goes only once its replacement is stored.
+        std::string oldName;
+        CWrapProfile old;
+        if (FindProfileBySsid(old, ssid)) oldName = ProfileName(old);
+        const std::string name = NextProfileName();
+        if (!name.empty() && m_profiles.Add(name.c_str(), profile.get()) == 0) {
+            sheet->SetProfile(profile.get());
+            sheet->SaveToProfile();
+            if (profile->SaveProfile() == 0) {
+                if (!oldName.empty()) m_profiles.Delete(oldName.c_str());
+                ReplacePreferredNetwork(name, ssid);
+                m_bUnsavedChanges = true;
+            } else {
+                m_profiles.Delete(name.c_str());
+            }
+        }
+        FillPreferredList();
+        SetModified(TRUE);
+        break;
+    }
+    delete sheet;
+    m_pPropertiesDialog = nullptr;
+}
+
+// Every item of that network goes; the new profile's item comes first.
+void CNolvaroWirelessNetworksPropertyPage::ReplacePreferredNetwork(const std::string& profileName,
+                                                                   const std::string& ssid) {
+    if (LoadPreferredList()) {
+        int index = 0;
+        while (FindPreferredIndex(ssid, &index)) {
+            if (!DeletePreferredBySsid(ssid)) break;
+        }
+        SavePreferredList();
+        RenumberPreferredNetworks();
+    }
+    AddPreferredNetworkAtTop(profileName, ssid);
+}
+
+void CNolvaroWirelessNetworksPropertyPage::OnPreferredProperties() {
+    const int row = SelectedRow(m_preferredList);
+    if (row < 0) return;
+    OpenNetworkProperties(m_preferredList.GetItemText(row, 0), "");
+    FillPreferredList();
+}
+
+void CNolvaroWirelessNetworksPropertyPage::OpenNetworkProperties(const std::string& ssid, const std::string& key) {
+    auto profile = std::make_unique<CWrapProfile>();
+    auto* sheet = new CWirelessNetworkPropertiesDialog(IDS_NETWORK_PROPERTIES, this, 0);
+    m_pPropertiesDialog = sheet;
+    sheet->SetAdapterBinding(m_pBinding);
+    sheet->associationPage.ssid = ssid;
+    sheet->associationPage.ssidLocked = true;
+    sheet->SetProfile(nullptr);
+    sheet->associationPage.profileLoaded = false;
+    sheet->authenticationPage.profileLoaded = false;
+
+    std::string name;
+    const bool stored = FindProfileBySsid(*profile, ssid);
+    if (stored) {
+        name = ProfileName(*profile);
+        sheet->SetProfile(profile.get());
+        sheet->associationPage.profileLoaded = true;
+        sheet->authenticationPage.profileLoaded = true;
+        sheet->authenticationPage.LoadFromProfile();
+    } else {
+        name = NextProfileName();
+    }
+    if (!key.empty()) sheet->SetInitialKey(key);
+
+    if (sheet->DoModal() == IDOK) {
+        bool ready = stored;
+        if (!stored && !name.empty() && m_profiles.Add(name.c_str(), profile.get()) == 0) {
+            sheet->SetProfile(profile.get());
+            ready = true;
+        }
+        if (ready) {
+            sheet->SaveToProfile();
+            if (profile->SaveProfile() == 0) {
+                int index = 0;
+                LoadPreferredList();
+                if (!FindPreferredIndex(sheet->GetSsid(), &index)) AddPreferredNetworkAtTop(name, sheet->GetSsid());
+                MarkChanged();
+            } else if (!stored) {
+                m_profiles.Delete(name.c_str());
+            }
+        }
+    }
+    delete sheet;
+    m_pPropertiesDialog = nullptr;
 }
 
 void CNolvaroWirelessNetworksPropertyPage::MarkChanged() {
@@ -443,6 +686,12 @@ LRESULT CNolvaroWirelessNetworksPropertyPage::OnScanListUpdatedMessage(WPARAM, L
 }
 
 LRESULT CNolvaroWirelessNetworksPropertyPage::OnCloseDialogs(WPARAM, LPARAM) {
+    m_bClosing = true;
+    // Between two runs of Manual Add's sheet no dialog is open, but the user is asked
+    // for a name: shutdown must not wait for that answer.
+    if (m_bAskingForSsid)
+        EnumThreadWindows(GetCurrentThreadId(), &EndMessageBoxOwnedBy,
+                          reinterpret_cast<LPARAM>(GetAncestor(m_hWnd, GA_ROOT)));
     for (CWnd* dialog : {m_pPropertiesDialog, m_pAdvancedScanDialog, m_pWpaPskDialog, m_pWepKeyDialog}) {
         if (dialog && dialog->IsWindow()) dialog->PostMessage(WM_APP_CLOSE_DIALOGS);
     }
@@ -462,6 +711,9 @@ LRESULT CNolvaroWirelessNetworksPropertyPage::OnPreferredClick(NMHDR&) {
 const zwf::MessageMap& CNolvaroWirelessNetworksPropertyPage::Handlers() {
     using P = CNolvaroWirelessNetworksPropertyPage;
     static const zwf::MessageMap map = zwf::MessageMap::Derived<P, CPropertyPage>({
+        zwf::OnCommand(IDC_NETWORKS_ADD, &P::ConnectToAvailableNetwork),
+        zwf::OnCommand(IDC_NETWORKS_MANUAL_ADD, &P::ManualAddNetwork),
+        zwf::OnCommand(IDC_NETWORKS_PROPERTIES, &P::OnPreferredProperties),
         zwf::OnCommand(IDC_NETWORKS_REFRESH, &P::StartScan),
         zwf::OnCommand(IDC_NETWORKS_MOVE_UP, &P::MovePreferredUp),
         zwf::OnCommand(IDC_NETWORKS_MOVE_DOWN, &P::MovePreferredDown),

@@ -46,6 +46,15 @@ public:
     void UpdateArrowButtons();
     void StartScan();
 
+    // Stores the selected network in range, with the key its security needs, and puts
+    // it first in My networks.
+    void ConnectToAvailableNetwork();
+    // A network typed by hand in the network properties sheet, as a new profile.
+    void ManualAddNetwork();
+    void OnPreferredProperties();
+    // The network properties sheet for a network; key, when not empty, is shown as key 1.
+    void OpenNetworkProperties(const std::string& ssid, const std::string& key);
+
     bool m_bUnsavedChanges = false;  // a change since the last association start; the sheet's OK reads it
     bool m_bWzcManaged = false;      // Windows Zero Configuration manages the adapter
     bool m_bScanPending = false;     // a scan was started and its results have not arrived
@@ -75,6 +84,10 @@ protected:
     BOOL OnApply() override;
 
 private:
+    struct ListedNetwork;
+
+    bool ReadListedNetwork(int row, ListedNetwork& network);
+    void ReplacePreferredNetwork(const std::string& profileName, const std::string& ssid);
     void OnScanListUpdated();
     void MovePreferredUp();
     void MovePreferredDown();
@@ -99,6 +112,8 @@ private:
     LRESULT OnPreferredClick(NMHDR&);
     LRESULT OnPreferredDoubleClick(NMHDR&) { return 0; }
 
+    bool m_bClosing = false;        // shutdown began: no dialog is shown again
+    bool m_bAskingForSsid = false;  // Manual Add shows its missing-SSID message
     CImageList m_images;  // shared by both lists, which must not destroy it
     CWrapServerMaintenance m_serverMaintenance;
     CWrapProfiles m_profiles;
