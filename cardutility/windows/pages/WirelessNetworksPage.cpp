@@ -110,7 +110,9 @@ void CNolvaroWirelessNetworksPropertyPage::DoDataExchange(CDataExchange* dx) {
 
 BOOL CNolvaroWirelessNetworksPropertyPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();  // binds the controls and loads them from the members
-    m_images.Create(kImageSize, kImageSize, ILC_COLOR8 | ILC_MASK, kInitialImages, 1);
+    // Deeper than the 256-colour bitmap: an 8-bit list maps its pictures through a
+    // palette of its own, and under Wine every picture came out in the mask colour.
+    m_images.Create(kImageSize, kImageSize, ILC_COLOR24 | ILC_MASK, kInitialImages, 1);
     m_moveUpButton.SetIcon(zwf::LoadIcon(IDI_MOVE_UP));
     m_moveDownButton.SetIcon(zwf::LoadIcon(IDI_MOVE_DOWN));
     m_images.Add(IDB_LIST_IMAGES, kTransparent);

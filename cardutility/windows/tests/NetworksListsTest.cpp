@@ -300,6 +300,7 @@ TEST_F(NetworksLists, WindowsZeroConfigurationShowsOnlyItsNotice) {
     };
     EXPECT_TRUE(Page().m_bWzcManaged);
     wzcShown(true);
+    SaveShot("networks_page_wzc");
 
     static std::vector<std::string> started;
     started.clear();
