@@ -231,6 +231,34 @@ TEST_F(AddingNetworks, AppliedNetworkConnectsWhenTheKeyMatches) {
     }
 }
 
+// What a user of the demo does: add the open, the WPA-PSK and the WEP network in turn
+// and see the adapter join each after Apply.
+TEST_F(AddingNetworks, DemoWorldNetworksConnectOneAfterAnother) {
+    ASSERT_TRUE(dir_.CopyIn(zwtest::ExeDirectory() + "\\TarnuDemoWorld.ini", "World.ini"));
+    MakeSheet();
+    ASSERT_EQ(ConnectedSsid(), "HomeWEP");  // the network the user set up before
+    auto add = [&](const std::string& ssid, std::vector<Step> steps) {
+        SelectRow(Page().m_availableList, Page().m_availableList.FindItem(ssid));
+        zwtest::ModalDriver driver;
+        for (const Step& step : steps) driver.Then(step);
+        Press(IDC_NETWORKS_ADD);
+        EXPECT_EQ(driver.UnexpectedWindows(), 0);
+        sheet_->SendMessage(PSM_APPLY);
+    };
+    add("CornerCafe", {});
+    EXPECT_EQ(ConnectedSsid(), "CornerCafe");
+    add("OfficeWPA", {TypeAndPress(IDC_WPA_PSK_KEY, "office-secret", IDOK)});
+    EXPECT_EQ(ConnectedSsid(), "OfficeWPA");
+    // HomeWEP is already in My networks, behind the two: removed, it is added anew on top.
+    SelectRow(Page().m_preferredList, Page().m_preferredList.FindItem("HomeWEP"));
+    Press(IDC_NETWORKS_REMOVE);
+    add("HomeWEP", {TypeAndPress(IDC_WEP_KEY_KEY, "1234567890", IDOK)});
+    EXPECT_EQ(ConnectedSsid(), "HomeWEP");
+    std::vector<std::string> order;
+    for (const std::string& item : StoredPreferred()) order.push_back(SsidOf(item));
+    EXPECT_EQ(order, (std::vector<std::string>{"HomeWEP", "OfficeWPA", "CornerCafe"}));
+}
+
 TEST_F(AddingNetworks, ShutdownDuringTheMissingNameMessageDoesNotShowTheSheetAgain) {
     WriteNetworksWorld(kNetworks);
     MakeSheet();
