@@ -259,6 +259,29 @@ TEST_F(AddingNetworks, DemoWorldNetworksConnectOneAfterAnother) {
     EXPECT_EQ(order, (std::vector<std::string>{"HomeWEP", "OfficeWPA", "CornerCafe"}));
 }
 
+// The table was rebuilt, the list not yet refilled: the row's entry is gone or renamed.
+TEST_F(AddingNetworks, RowWhoseEntryChangedStoresNothing) {
+    const std::string others = kNetworks.substr(kNetworks.find("[Network:party]"));
+    const std::string worlds[] = {
+        others,
+        "[Network:cafe]\nSsid=Renamed\nBssid=00:1b:2c:00:00:01\nChannel=1\nSecurity=wep\nKey=1234567890\n" + others,
+    };
+    for (const std::string& changed : worlds) {
+        zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+        WriteNetworksWorld(kNetworks);
+        MakeSheet();
+        SelectRow(Page().m_availableList, Page().m_availableList.FindItem("Cafe"));
+        WriteNetworksWorld(changed);
+        sheet_->RefreshScanResults();
+        zwtest::ModalDriver driver;
+        Press(IDC_NETWORKS_ADD);
+        EXPECT_EQ(driver.UnexpectedWindows(), 0);
+        EXPECT_EQ(StoredProfiles(), std::vector<std::string>{});
+        EXPECT_EQ(StoredPreferred(), std::vector<std::string>{});
+        DeleteSheet();
+    }
+}
+
 TEST_F(AddingNetworks, ShutdownDuringTheMissingNameMessageDoesNotShowTheSheetAgain) {
     WriteNetworksWorld(kNetworks);
     MakeSheet();

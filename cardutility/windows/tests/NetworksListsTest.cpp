@@ -355,6 +355,19 @@ TEST_F(NetworksLists, LeavingThePageForgetsUnsavedChanges) {
     EXPECT_EQ(JournalCount("CWrapAutoAssociate::StartNewAssociation"), 0);
 }
 
+TEST_F(NetworksLists, BothListsDrawFromOneImageListThatOutlivesEither) {
+    WriteNetworksWorld(Network("a", "Alpha", 1) + Profile("0", "Alpha") + Preferred({"0|Alpha|1|1"}));
+    MakeSheet();
+    auto images = [](const CListCtrl& list) {
+        return reinterpret_cast<HIMAGELIST>(list.SendMessage(LVM_GETIMAGELIST, LVSIL_SMALL));
+    };
+    HIMAGELIST shared = images(Page().m_availableList);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(images(Page().m_preferredList), shared);
+    Page().m_availableList.DestroyWindow();
+    EXPECT_EQ(ImageList_GetImageCount(shared), 8);
+}
+
 TEST_F(NetworksLists, HostileNamesShowLiterally) {
     const std::string names[] = {"<b>Caf&eacute;</b>", "%s %n %x", "A&B", "12345678901234567890123456789012"};
     WriteNetworksWorld(Network("a", names[0], 1) + Network("b", names[1], 2) + Network("c", names[2], 3) +
