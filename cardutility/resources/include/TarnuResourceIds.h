@@ -145,6 +145,7 @@
 // and when the integer is outside the range the field allows.
 #define IDS_FRAMEWORK_PARSE_INT     61712
 #define IDS_FRAMEWORK_INT_RANGE_1_4 61713
+#define IDS_FRAMEWORK_WRITE_FAILED  61714  // %s: the file
 
 // ---- controls of 106 Wireless Networks ----
 #define IDC_NETWORKS_AVAILABLE_GROUP    1167
