@@ -1,8 +1,7 @@
 // Writes 10,000 updates of 20 networks to a scan log and compares the mean time of
 // an update over the first and the last ten: appending must not grow with the file.
 // Not part of the test run; from the repository:
-//   tests/harness/wine-run --template build/x86_64/wine-template \
-//       build/x86_64/bin/tarnucfg_scan_log_benchmark.exe
+//   tests/harness/wine-run --template build/x86_64/wine-template build/x86_64/bin/tarnucfg_scan_log_benchmark.exe
 #include <windows.h>
 
 #include <cstdio>
