@@ -9,10 +9,12 @@
 namespace {
 // Key edits in the order of wepKeys.
 constexpr int kKeyEdits[4] = {IDC_WEP_KEYS_KEY1, IDC_WEP_KEYS_KEY2, IDC_WEP_KEYS_KEY3, IDC_WEP_KEYS_KEY4};
-constexpr int kKeyControls[] = {IDC_WEP_KEYS_INDEX_SPIN,  IDC_WEP_KEYS_INDEX,      IDC_WEP_KEYS_INDEX_LABEL,
-                                IDC_WEP_KEYS_KEY1,        IDC_WEP_KEYS_KEY2,       IDC_WEP_KEYS_KEY3,
-                                IDC_WEP_KEYS_KEY4,        IDC_WEP_KEYS_KEY1_LABEL, IDC_WEP_KEYS_KEY2_LABEL,
-                                IDC_WEP_KEYS_KEY3_LABEL,  IDC_WEP_KEYS_KEY4_LABEL};
+// Enabled for typed keys, disabled for a pass phrase.
+constexpr int kKeyControls[] = {
+    IDC_WEP_KEYS_INDEX_SPIN, IDC_WEP_KEYS_INDEX,      IDC_WEP_KEYS_INDEX_LABEL, IDC_WEP_KEYS_KEY1,
+    IDC_WEP_KEYS_KEY2,       IDC_WEP_KEYS_KEY3,       IDC_WEP_KEYS_KEY4,        IDC_WEP_KEYS_KEY1_LABEL,
+    IDC_WEP_KEYS_KEY2_LABEL, IDC_WEP_KEYS_KEY3_LABEL, IDC_WEP_KEYS_KEY4_LABEL,
+};
 constexpr int kPassPhraseControls[] = {IDC_WEP_KEYS_PASS_PHRASE, IDC_WEP_KEYS_PASS_PHRASE_LABEL};
 }  // namespace
 

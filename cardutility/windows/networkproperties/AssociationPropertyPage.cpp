@@ -51,11 +51,10 @@ std::string ChannelText(DWORD frequencyKhz) {
     return text;
 }
 
-// True when the getter answered 0 with the value 1.
-template <typename Getter>
-bool IsOn(Getter getter) {
+// True when the profile's getter answered 0 with the value 1.
+bool IsOn(CWrapProfile& profile, TARNU_STATUS (CWrapProfile::*getter)(int*)) {
     int value = 0;
-    return getter(&value) == 0 && value == 1;
+    return (profile.*getter)(&value) == 0 && value == 1;
 }
 
 }  // namespace
@@ -135,19 +134,43 @@ BOOL CAssociationPropertyPage::OnSetActive() {
 }
 
 void CAssociationPropertyPage::LoadFromStoredProfile() {
+    ReadStoredSecurity();
+    if (encryption == kWep) {
+        for (int i = 0; i < 4; ++i) ReadStoredWepKey(i, wepKeys[static_cast<size_t>(i)]);
+    }
+    _802_11_PORT_TYPE networkType = PORT_TYPE_INFRASTRUCTURE;
+    if (profile->GetNetworkType(&networkType) == 0 && networkType == PORT_TYPE_ADHOC) {
+        adHoc = 1;
+        int frequency = 0;
+        if (profile->GetDSFreq(&frequency) == 0) SelectChannel(static_cast<DWORD>(frequency));
+    }
+    int mixedCells = 0;
+    allowMixedCells = profile->GetAllowMixedCells(&mixedCells) == 0 ? mixedCells : 0;
+    char psk[kStoredPskBufferSize] = "";
+    if (profile->GetWPAPSK(psk, sizeof psk) == 0) wpaPsk = TextFromBuffer(psk, sizeof psk);
+}
+
+void CAssociationPropertyPage::ReadStoredWepKey(int index, std::string& key) {
+    char text[kVendorTextSize] = "";
+    _WEP_KEY_TYPE keyType = WEP_KEY_ASCII_5;
+    int isDefault = 0;
+    int isSet = 0;
+    if (profile->GetWEPKey(index, text, sizeof text, &keyType, &isDefault, &isSet) == 0 && isSet != 0)
+        key = TextFromBuffer(text, sizeof text);
+}
+
+// The save writes both ciphers, so a stored AES profile reopens as AES.
+void CAssociationPropertyPage::ReadStoredSecurity() {
     _AUTH_TYPE type = AUTH_TYPE_NONE;
     _AUTH_MODE mode = AUTH_MODE_OPEN;
     auto readTypeAndMode = [&] {
         return profile->GetAuthenticationType(&type) == 0 && profile->GetAuthenticationMode(&mode) == 0;
     };
-    auto tkipOn = [&] { return IsOn([&](int* value) { return profile->GetEnableTKIP(value); }); };
-    auto aesOn = [&] { return IsOn([&](int* value) { return profile->GetEnableAES(value); }); };
-
-    if (IsOn([&](int* value) { return profile->GetEnableWPA(value); })) {
+    if (IsOn(*profile, &CWrapProfile::GetEnableWPA)) {
         authentication = kWpa;
-        if (tkipOn()) {
+        if (IsOn(*profile, &CWrapProfile::GetEnableTKIP)) {
             encryption = kTkip;
-        } else if (aesOn()) {
+        } else if (IsOn(*profile, &CWrapProfile::GetEnableAES)) {
             encryption = kAes;
         } else if (readTypeAndMode()) {
             if (mode == AUTH_MODE_OPEN) encryption = kDisabled;
@@ -161,34 +184,16 @@ void CAssociationPropertyPage::LoadFromStoredProfile() {
             encryption = kDisabled;
         } else if (type == AUTH_TYPE_WPA_PSK) {
             authentication = kWpaPsk;
-            encryption = tkipOn() ? kTkip : aesOn() ? kAes : kWep;
+            encryption = kWep;
+            if (IsOn(*profile, &CWrapProfile::GetEnableTKIP))
+                encryption = kTkip;
+            else if (IsOn(*profile, &CWrapProfile::GetEnableAES))
+                encryption = kAes;
         } else {
             authentication = mode != AUTH_MODE_OPEN ? kShared : kOpen;
             encryption = kWep;
         }
     }
-
-    if (encryption == kWep) {
-        for (int i = 0; i < 4; ++i) {
-            char key[kVendorTextSize] = "";
-            _WEP_KEY_TYPE keyType = WEP_KEY_ASCII_5;
-            int isDefault = 0;
-            int isSet = 0;
-            if (profile->GetWEPKey(i, key, sizeof key, &keyType, &isDefault, &isSet) == 0 && isSet == 1)
-                wepKeys[static_cast<size_t>(i)] = TextFromBuffer(key, sizeof key);
-        }
-    }
-
-    _802_11_PORT_TYPE networkType = PORT_TYPE_INFRASTRUCTURE;
-    if (profile->GetNetworkType(&networkType) == 0 && networkType == PORT_TYPE_ADHOC) {
-        adHoc = 1;
-        int frequency = 0;
-        if (profile->GetDSFreq(&frequency) == 0) SelectChannel(static_cast<DWORD>(frequency));
-    }
-    int mixedCells = 0;
-    allowMixedCells = profile->GetAllowMixedCells(&mixedCells) == 0 ? mixedCells : 0;
-    char psk[kStoredPskBufferSize] = "";
-    if (profile->GetWPAPSK(psk, sizeof psk) == 0) wpaPsk = TextFromBuffer(psk, sizeof psk);
 }
 
 void CAssociationPropertyPage::ReadNetworkInRange() {
@@ -250,7 +255,7 @@ void CAssociationPropertyPage::SelectChannel(DWORD frequencyKhz) {
     if (index >= 0) m_channelList.SetCurSel(index);
 }
 
-int CAssociationPropertyPage::SelectedData(CComboBox& list, int none) const {
+int CAssociationPropertyPage::SelectedData(const CComboBox& list, int none) const {
     const int index = list.GetCurSel();
     return index < 0 ? none : static_cast<int>(list.GetItemData(index));
 }
@@ -369,14 +374,7 @@ void CAssociationPropertyPage::EditWepKeys() {
         profile->GetDefaultKeyId(&keyId);
         // A stored id outside 0 to 3 would index past the four keys.
         dialog->keyIndex = IsValidWepKeyIndex(keyId + 1) ? keyId + 1 : 1;
-        for (int i = 0; i < 4; ++i) {
-            char key[kVendorTextSize] = "";
-            _WEP_KEY_TYPE keyType = WEP_KEY_ASCII_5;
-            int isDefault = 0;
-            int isSet = 0;
-            if (profile->GetWEPKey(i, key, sizeof key, &keyType, &isDefault, &isSet) == 0 && isSet != 0)
-                dialog->wepKeys[static_cast<size_t>(i)] = TextFromBuffer(key, sizeof key);
-        }
+        for (int i = 0; i < 4; ++i) ReadStoredWepKey(i, dialog->wepKeys[static_cast<size_t>(i)]);
         _802_11_WEP_LEVEL level = WEP_LEVEL_NONE;
         if (profile->GetWEPLevel(&level) == 0) dialog->wepLevel = level;
     }

@@ -78,6 +78,9 @@ protected:
 private:
     void FillChannelList();
     void LoadFromStoredProfile();
+    void ReadStoredSecurity();
+    // Leaves `key` as it is when the stored key is not set.
+    void ReadStoredWepKey(int index, std::string& key);
     void ReadNetworkInRange();
     bool FindNetwork(const std::string& networkSsid);
     bool ReadNetworkWpaInfo(const std::string& networkSsid, bool& wpa, bool& psk, bool& tkip);
@@ -88,7 +91,8 @@ private:
     void UpdateEncryptionList(int forAuthentication);
     void AddEncryptionItem(UINT textId, int data);
     void RemoveEncryptionItem(UINT textId);
-    int SelectedData(CComboBox& list, int none) const;
+    // The selected item's data, or `none` without a selection.
+    int SelectedData(const CComboBox& list, int none) const;
     void UpdateControlStates();
     void EditWpaPsk();
     void EditWepKeys();
