@@ -23,6 +23,11 @@ void CWirelessNetworkPropertiesDialog::SetProfile(CWrapProfile* profile) {
 
 bool CWirelessNetworkPropertiesDialog::SaveToProfile() {
     associationPage.SaveToProfile();
+    // 802.1X is decided by what the Association page finally saved, also when the
+    // Authentication page was left out or the network kind came from the stored profile.
+    authenticationPage.associationAuth = associationPage.authentication;
+    authenticationPage.associationEncryption = associationPage.encryption;
+    authenticationPage.infrastructure = associationPage.adHoc ? 0 : 1;
     authenticationPage.SaveToProfile();
     return true;
 }

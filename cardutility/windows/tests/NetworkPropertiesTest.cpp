@@ -442,9 +442,10 @@ TEST_F(NetworkPropertiesTest, StoredWpaWithoutTkipSavesTheEncryptionItShows) {
     EXPECT_EQ(shown.encryption, Text(IDS_ENCRYPTION_WEP));
     EXPECT_EQ(sheet->associationPage.encryption, CAssociationPropertyPage::kWep);
     EXPECT_EQ(sheet->authenticationPage.associationEncryption, CAssociationPropertyPage::kWep);
+    // WPA takes 802.1X: the Authentication page, never shown, writes its first method (PEAP).
     EXPECT_EQ(ProfileWritesSinceMark(),
               Join(Start("OldWPA"), {"SetEnableWPA(1)", "SetEnableTKIP(0)", "SetEnableAES(0)",
-                                     "SetAuthenticationType(1)"}));
+                                     "SetAuthenticationType(1)", "SetAuthenticationType(5)"}));
 }
 
 TEST_F(NetworkPropertiesTest, StoredAesProfileReopensAsAesAndChangesToTkip) {
