@@ -7,6 +7,9 @@
 
 constexpr DWORD kAdapterTestWaitMs = 60000;
 constexpr DWORD kAgentInstallWaitMs = 300000;
+// PELK's own worst case for a configuration: its 300 s install, three scans and
+// the attach repair.
+constexpr DWORD kConfigurationWaitMs = 420000;
 
 // What a PELK run answers: its exit code; -1 when it could not be started,
 // 259 (still active) when it outlived its wait and was left running.

@@ -291,6 +291,43 @@ std::optional<ShortcutFields> ReadResumeShortcut() {
 
 void RemoveResumeShortcut() { DeleteFileA(ResumeShortcutPath().c_str()); }
 
+int FocusedControlId(HWND dialog) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) || !info.hwndFocus) return 0;
+    return GetDlgCtrlID(info.hwndFocus);
+}
+
+bool BeginEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, IDC_BEGIN_CONFIGURATION)) != FALSE; }
+
+bool WaitForBeginEnabled(HWND dialog, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!BeginEnabled(dialog)) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        zwtest::PumpMessages(20);
+    }
+    return true;
+}
+
+std::function<void(const Seen&)> TypeEachThenCancel(std::vector<KeyEntry> entries, std::vector<int>* focusedFields) {
+    auto next = std::make_shared<size_t>(0);
+    return [entries, focusedFields, next](const Seen& seen) {
+        if (*next > 0 && focusedFields) focusedFields->push_back(FocusedControlId(seen.hwnd));
+        if (*next >= entries.size()) {
+            PostCommand(seen.hwnd, IDCANCEL);
+            return;
+        }
+        const KeyEntry& entry = entries[(*next)++];
+        zwtest::SendWithTimeout(GetDlgItem(seen.hwnd, IDC_SERIAL_NUMBER), WM_SETTEXT, 0,
+                                reinterpret_cast<LPARAM>(entry.serial.c_str()));
+        zwtest::SendWithTimeout(GetDlgItem(seen.hwnd, IDC_ENCRYPTION_KEY), WM_SETTEXT, 0,
+                                reinterpret_cast<LPARAM>(entry.key.c_str()));
+        if (entry.beforeBegin) entry.beforeBegin();
+        PostCommand(seen.hwnd, IDC_BEGIN_CONFIGURATION);
+        if (entry.duringRun) entry.duringRun(seen.hwnd);
+    };
+}
+
 void SaveShot(const std::string& name, HWND window) {
     char folder[MAX_PATH] = "";
     if (!GetEnvironmentVariableA("LINTORA_SHOTS", folder, MAX_PATH)) return;

@@ -101,6 +101,24 @@ std::string ResumeShortcutPath();
 std::optional<ShortcutFields> ReadResumeShortcut();
 void RemoveResumeShortcut();
 
+// The key dialog's fields, typed from this process (the dialog is idle then).
+struct KeyEntry {
+    std::string serial;
+    std::string key;
+    // Runs just before Begin is pressed (a world that changes, say).
+    std::function<void()> beforeBegin;
+    // Runs right after Begin was pressed, while the run is under way.
+    std::function<void(HWND dialog)> duringRun;
+};
+// A key-dialog answer that types each entry in turn and presses Begin, then
+// cancels. focusedFields, when given, gets the focused control's id at each
+// showing after the first.
+std::function<void(const Seen&)> TypeEachThenCancel(std::vector<KeyEntry> entries,
+                                                    std::vector<int>* focusedFields = nullptr);
+bool BeginEnabled(HWND dialog);
+// The dialog goes on for a moment after its message box closed.
+bool WaitForBeginEnabled(HWND dialog, DWORD timeoutMs);
+
 // Posts a click of a control of another process's dialog.
 void PostCommand(HWND dialog, int id);
 
