@@ -136,6 +136,8 @@ TEST_F(LintoraKeyDialog, FirstTimeSetupEndToEndOnXp) {
     const auto run = wizardtest::RunWizard(*folder_, "", "winxp", answers);
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(Settled(run.Sequence()), (std::vector<std::string>{"gateway", "key dialog", kConfiguredText}));
+    // The wizard switches the Windows wireless service off before PELK runs.
+    EXPECT_TRUE(LogMentions("disabled wireless zero config"));
     EXPECT_EQ(zwtest::ServiceStartType("wzcsvc"), static_cast<DWORD>(SERVICE_DISABLED));
     const auto cardUtility = zwtest::WaitForWindow(
         [](const zwtest::WindowInfo&) { return !pelktest::RunningProgramIds("TARNUCFG.exe").empty(); }, 30000);
