@@ -291,11 +291,26 @@ std::optional<ShortcutFields> ReadResumeShortcut() {
 
 void RemoveResumeShortcut() { DeleteFileA(ResumeShortcutPath().c_str()); }
 
+void TypeInto(HWND field, const std::string& text) {
+    zwtest::SendWithTimeout(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), 60000);
+}
+
 int FocusedControlId(HWND dialog) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) || !info.hwndFocus) return 0;
     return GetDlgCtrlID(info.hwndFocus);
+}
+
+// The focus comes back to the dialog a moment after its message box closed.
+int WaitForFocusedControl(HWND dialog) {
+    const DWORD start = GetTickCount();
+    int id = FocusedControlId(dialog);
+    while (id == 0 && GetTickCount() - start < 10000) {
+        zwtest::PumpMessages(20);
+        id = FocusedControlId(dialog);
+    }
+    return id;
 }
 
 bool BeginEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, IDC_BEGIN_CONFIGURATION)) != FALSE; }
@@ -312,16 +327,15 @@ bool WaitForBeginEnabled(HWND dialog, DWORD timeoutMs) {
 std::function<void(const Seen&)> TypeEachThenCancel(std::vector<KeyEntry> entries, std::vector<int>* focusedFields) {
     auto next = std::make_shared<size_t>(0);
     return [entries, focusedFields, next](const Seen& seen) {
-        if (*next > 0 && focusedFields) focusedFields->push_back(FocusedControlId(seen.hwnd));
+        if (*next > 0 && focusedFields) focusedFields->push_back(WaitForFocusedControl(seen.hwnd));
         if (*next >= entries.size()) {
             PostCommand(seen.hwnd, IDCANCEL);
             return;
         }
         const KeyEntry& entry = entries[(*next)++];
-        zwtest::SendWithTimeout(GetDlgItem(seen.hwnd, IDC_SERIAL_NUMBER), WM_SETTEXT, 0,
-                                reinterpret_cast<LPARAM>(entry.serial.c_str()));
-        zwtest::SendWithTimeout(GetDlgItem(seen.hwnd, IDC_ENCRYPTION_KEY), WM_SETTEXT, 0,
-                                reinterpret_cast<LPARAM>(entry.key.c_str()));
+        // A loaded machine can keep the dialog's thread busy for a while.
+        TypeInto(GetDlgItem(seen.hwnd, IDC_SERIAL_NUMBER), entry.serial);
+        TypeInto(GetDlgItem(seen.hwnd, IDC_ENCRYPTION_KEY), entry.key);
         if (entry.beforeBegin) entry.beforeBegin();
         PostCommand(seen.hwnd, IDC_BEGIN_CONFIGURATION);
         if (entry.duringRun) entry.duringRun(seen.hwnd);
