@@ -1,0 +1,94 @@
+#include "FlowTable.h"
+
+#include <gtest/gtest.h>
+
+#include "PelkRuns.h"
+#include "ResumeShortcut.h"
+
+namespace wizardtest {
+
+namespace {
+
+std::string Replace(const std::string& text, const std::string& word, const std::string& value) {
+    std::string replaced;
+    size_t from = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, from)) {
+        replaced.append(text, from, at - from).append(value);
+        from = at + word.size();
+    }
+    return replaced.append(text, from, std::string::npos);
+}
+
+// The shell starts the client manager without waiting for it.
+bool WaitForFile(const std::string& path, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string RowName(const FlowRow& row) { return row.name; }
+
+void PrintTo(const FlowRow& row, std::ostream* out) {
+    *out << row.windowsVersion << " " << row.name << " \"" << row.arguments << "\"";
+}
+
+std::string InstallLine(int installType) {
+    return "Installing Ruk CM: {pelk} " + ClientManagerInstallArguments(installType);
+}
+
+void CheckFlowRow(WizardFolder& folder, const FlowRow& row) {
+    folder.SetFamily(row.family);
+    folder.Oem().ClearJournal();
+    pelktest::ForgetSetupRun();
+    RemoveResumeShortcut();
+    if (row.shortcutBefore) {
+        ASSERT_TRUE(CreateStartupShortcut(folder.LintoraPath().c_str(), *row.shortcutBefore, kResumeShortcutName,
+                                          kResumeShortcutDescription));
+    }
+
+    Answers answers;
+    answers.gateway = row.gateway;
+    answers.restart = row.restart;
+    const WizardRunResult run = RunWizard(folder, row.arguments, row.windowsVersion, answers);
+    ASSERT_TRUE(run.ended) << "still running; windows so far: " << run.seen.size();
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(run.Sequence(), row.windows);
+
+    std::vector<std::string> log;
+    const std::string pelk = zwtest::QuoteArgument(folder.Dir() / "PELK.exe");
+    for (const std::string& line : row.log) log.push_back(Replace(line, "{pelk}", pelk));
+    EXPECT_EQ(LintoraLogLines(), log);
+
+    const std::optional<std::string> setupWords = pelktest::SetupRunValue("Other");
+    if (row.install) {
+        EXPECT_EQ(setupWords, row.install);
+        EXPECT_EQ(pelktest::SetupRunValue("ExitCode"), "0");
+    } else {
+        EXPECT_FALSE(setupWords.has_value()) << *setupWords;
+    }
+
+    // The second family's setup ends by starting the client manager it installed.
+    if (row.family == Family::Oem && row.install) {
+        EXPECT_TRUE(WaitForFile(folder.OemClientManagerDestination() + "\\CmZRV.started.txt", 10000));
+    }
+
+    const std::optional<ShortcutFields> shortcut = ReadResumeShortcut();
+    if (row.shortcutAfter) {
+        ASSERT_TRUE(shortcut.has_value());
+        EXPECT_EQ(shortcut->arguments, *row.shortcutAfter);
+        EXPECT_EQ(lstrcmpiA(shortcut->target.c_str(), folder.LintoraPath().c_str()), 0) << shortcut->target;
+        EXPECT_EQ(shortcut->description, kResumeShortcutDescription);
+    } else {
+        EXPECT_FALSE(shortcut.has_value()) << shortcut->arguments;
+    }
+
+    // The second family is probed only when the card utility's family is absent.
+    EXPECT_EQ(folder.Oem().JournalHas("cardpres.exe:"), row.family != Family::Tarnu);
+}
+
+}  // namespace wizardtest

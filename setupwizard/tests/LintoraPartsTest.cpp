@@ -1,0 +1,116 @@
+// The wizard's pieces that need no window: its command-line words, the setup
+// language, the resume shortcut and the console capture.
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include "RedirectedProcess.h"
+#include "ResumeShortcut.h"
+#include "TestSupport.h"
+#include "WizardCommandLine.h"
+#include "WizardRun.h"
+
+namespace {
+
+struct WordCase {
+    const char* commandLine;
+    bool resume;
+    bool noZarvo;
+};
+
+TEST(WizardCommandLine, WordsAreFoundAnywhereAfterTheProgramName) {
+    const WordCase cases[] = {
+        {"Lintora.exe", false, false},
+        {"Lintora.exe -resume", true, false},
+        {"\"C:\\Program Files\\Setup\\Lintora.exe\" -resume -nozarvo", true, true},
+        {"Lintora.exe -nozarvo", false, true},
+        {"Lintora.exe x-resume-y", true, false},
+        {"Lintora.exe -RESUME", false, false},
+        // The program's own folder never counts.
+        {"\"C:\\-resume\\Lintora.exe\"", false, false},
+        {"C:\\-nozarvo\\Lintora.exe -resume", true, false},
+    };
+    for (const WordCase& c : cases) {
+        const std::string arguments = ArgumentsAfterProgramName(c.commandLine);
+        EXPECT_EQ(ContainsWord(arguments, kResumeWord), c.resume) << c.commandLine;
+        EXPECT_EQ(ContainsWord(arguments, kNoZarvoWord), c.noZarvo) << c.commandLine;
+    }
+}
+
+TEST(WizardCommandLine, SpanishLocalesGiveSpanishSetups) {
+    EXPECT_EQ(SetupLanguageForLocale(0x0C0A), "es");
+    EXPECT_EQ(SetupLanguageForLocale(0x080A), "es");  // Mexican Spanish
+    EXPECT_EQ(SetupLanguageForLocale(0x0403), "en");  // Catalan
+    EXPECT_EQ(SetupLanguageForLocale(0x0409), "en");
+}
+
+class ResumeShortcutTest : public ::testing::Test {
+protected:
+    void SetUp() override { wizardtest::RemoveResumeShortcut(); }
+    void TearDown() override { wizardtest::RemoveResumeShortcut(); }
+};
+
+TEST_F(ResumeShortcutTest, WrittenReadBackAndDeletedOnce) {
+    const std::string target = zwtest::ExeDirectory() + "\\Lintora.exe";
+    ASSERT_TRUE(CreateStartupShortcut(target.c_str(), "-resume -nozarvo", kResumeShortcutName,
+                                      kResumeShortcutDescription));
+    char startup[MAX_PATH] = "";
+    ASSERT_TRUE(SHGetSpecialFolderPathA(nullptr, startup, CSIDL_STARTUP, FALSE));
+    EXPECT_EQ(StartupShortcutPath(kResumeShortcutName), std::string(startup) + "\\ZVWirelessConfig.lnk");
+
+    const auto fields = wizardtest::ReadResumeShortcut();
+    ASSERT_TRUE(fields.has_value());
+    EXPECT_EQ(lstrcmpiA(fields->target.c_str(), target.c_str()), 0) << fields->target;
+    EXPECT_EQ(fields->arguments, "-resume -nozarvo");
+    EXPECT_EQ(fields->description, "Launch Zarvo Wireless Setup");
+
+    EXPECT_TRUE(DeleteStartupShortcut(kResumeShortcutName));
+    EXPECT_FALSE(wizardtest::ReadResumeShortcut().has_value());
+    // Deleting a missing one answers false and changes nothing.
+    EXPECT_FALSE(DeleteStartupShortcut(kResumeShortcutName));
+}
+
+TEST_F(ResumeShortcutTest, NoTargetOrUnknownFolderWritesNothing) {
+    EXPECT_FALSE(CreateStartupShortcut(nullptr, "-resume", kResumeShortcutName, kResumeShortcutDescription));
+    EXPECT_FALSE(CreateStartupShortcut("", "-resume", kResumeShortcutName, kResumeShortcutDescription));
+    EXPECT_FALSE(wizardtest::ReadResumeShortcut().has_value());
+    char path[MAX_PATH] = "";
+    EXPECT_EQ(GetSpecialFolderPath(path, 0x7777), 0);
+}
+
+std::string ConsoleWriter() { return zwtest::ExeDirectory() + "\\lintora_console_writer.exe"; }
+
+TEST(RedirectedProcess, CapturesMoreThanAPipeHolds) {
+    std::string output = "left over";
+    CRedirectedProcess capture;
+    EXPECT_EQ(capture.Run(ConsoleWriter() + " 200000", output), 0);
+    ASSERT_EQ(output.size(), 200000u);
+    EXPECT_EQ(output.substr(0, 10), "0123456789");
+    EXPECT_EQ(output.find('\x01'), std::string::npos);
+}
+
+TEST(RedirectedProcess, ChildWritingNothingGivesEmptyOutput) {
+    std::string output = "left over";
+    CRedirectedProcess capture;
+    EXPECT_EQ(capture.Run(ConsoleWriter() + " 0", output), 0);
+    EXPECT_EQ(output, "");
+}
+
+TEST(RedirectedProcess, ProgramThatCannotStartGivesEmptyOutput) {
+    std::string output = "left over";
+    CRedirectedProcess capture;
+    EXPECT_EQ(capture.Run("no_such_program_here /renew_all", output), 0);
+    EXPECT_EQ(output, "");
+    // A file that is no program.
+    const std::string notAProgram = zwtest::ExeDirectory() + "\\TarnuWorld.ini";
+    EXPECT_EQ(capture.Run(notAProgram, output), 0);
+    EXPECT_EQ(output, "");
+}
+
+TEST(RedirectedProcess, FindsAProgramGivenByItsBareName) {
+    std::string output;
+    CRedirectedProcess capture;
+    capture.Run("cmd /c echo captured", output);
+    EXPECT_NE(output.find("captured"), std::string::npos) << output;
+}
+
+}  // namespace

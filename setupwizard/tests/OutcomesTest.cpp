@@ -1,0 +1,94 @@
+// The message for each outcome of PELK's configuration run, reached through the
+// vendor stand-in's world as it stands when Begin is pressed; after a failure
+// Begin is enabled again and the dialog stays open, after success it closes.
+#include <gtest/gtest.h>
+
+#include "ConfigurationMessages.h"
+#include "PelkExitCode.h"
+#include "WizardMessages.h"
+#include "WizardRun.h"
+
+namespace {
+
+using wizardtest::Family;
+
+struct Outcome {
+    const char* name;
+    std::string world;  // the world at Begin; empty keeps the gateway's
+    int exitCode;
+    const char* message;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
+
+const std::string kGatewayWorld = std::string(pelktest::kBrandAdapter) + pelktest::kGatewayWep;
+
+std::string WithFault(const std::string& fault) { return kGatewayWorld + "[Faults]\n" + fault + "\n"; }
+
+std::vector<Outcome> Outcomes() {
+    return {
+        {"NoAdapter", pelktest::kGatewayWep, PELK_NO_ADAPTER, kNoAdapterText},
+        {"AssociationFailed", WithFault("CWrapAutoAssociate::AttachToNetAdapter=0x80004005"), PELK_ATTACH_FAILED,
+         "Auto Association to the Access Point failed"},
+        {"ScanFailed", WithFault("CWrapAutoAssociate::StartDriverScan=0x80004005"), PELK_SCAN_NOT_STARTED,
+         "Could not scan for wireless networks"},
+        {"StoreFailed", WithFault("CWrapProfiles::Add=0x80040012"), PELK_PROFILE_STORE_FAILED,
+         "Failed to open profile storage repository"},
+        {"NetworkNotFound", pelktest::kBrandAdapter, PELK_NETWORK_NOT_FOUND,
+         "Access Point not found. Please check your serial number and try again"},
+        {"ActivateFailed", WithFault("CWrapProfile::CommitToDriver=0x80004005"), PELK_COMMIT_FAILED,
+         "Could not activate profile"},
+        {"SaveFailed", WithFault("CWrapProfile::SaveProfile=0x80004005"), PELK_SAVE_FAILED, "Could not save profile"},
+        {"SupplicantNotLoaded", std::string(pelktest::kBrandAdapter) + "SupplicantLoaded=0\n" + pelktest::kGatewayWep,
+         PELK_SUPPLICANT_NOT_LOADED, "Wireless driver supplicant not loaded!"},
+        {"SupplicantDisabled", std::string(pelktest::kBrandAdapter) + "WzcRunning=1\n" + pelktest::kGatewayWep,
+         PELK_WZC_MANAGES_ADAPTER, "Wireless driver supplicant is disabled!"},
+        {"NameRefusedIsGeneral", WithFault("CWrapProfiles::Add=0x80070057"), PELK_PROFILE_NAME_REFUSED,
+         kConfigurationFailedText},
+    };
+}
+
+class LintoraOutcome : public ::testing::TestWithParam<Outcome> {
+protected:
+    static void SetUpTestSuite() { folder_ = new wizardtest::WizardFolder; }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static wizardtest::WizardFolder* folder_;
+};
+
+wizardtest::WizardFolder* LintoraOutcome::folder_ = nullptr;
+
+TEST_P(LintoraOutcome, ShowsItsMessageAndLetsTheUserTryAgain) {
+    const Outcome& outcome = GetParam();
+    folder_->SetFamily(Family::Tarnu);
+    bool beginEnabledAgain = false;
+    int showings = 0;
+    auto typeThenCancel = wizardtest::TypeEachThenCancel(
+        {{"123456789012", "0123456789", [&] { folder_->Pelk().SetWorld(outcome.world); }, nullptr}});
+    wizardtest::Answers answers;
+    answers.keyDialog = [&](const wizardtest::Seen& seen) {
+        if (showings++ == 1) beginEnabledAgain = wizardtest::WaitForBeginEnabled(seen.hwnd, 10000);
+        typeThenCancel(seen);
+    };
+    const auto run = wizardtest::RunWizard(*folder_, "", "win2k", answers, 300000);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.Sequence(), (std::vector<std::string>{"gateway", "key dialog", outcome.message, "key dialog"}));
+    EXPECT_TRUE(beginEnabledAgain);
+    const auto log = wizardtest::LintoraLogLines();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Configure Wireless Exit Code = " + std::to_string(outcome.exitCode));
+}
+
+std::vector<Outcome> Half(int half) {
+    std::vector<Outcome> all = Outcomes(), part;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (static_cast<int>(i % 2) == half) part.push_back(all[i]);
+    return part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, LintoraOutcome, ::testing::ValuesIn(Half(LINTORA_OUTCOMES_HALF)),
+                         [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
+
+}  // namespace
