@@ -22,6 +22,10 @@ void CStartPage::DoDataExchange(CDataExchange* dx) {
 
 BOOL CStartPage::OnInitDialog() {
     BOOL focus = CDialog::OnInitDialog();
+    // The pictures come first in the template; below the other controls they cannot
+    // hide the buttons when the font makes the page smaller than the top picture.
+    m_topPicture.SetWindowPos(HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    m_sidePicture.SetWindowPos(HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     const CUninstallApp& app = UninstallApp();
     if (!app.m_windowTitle.empty()) SetWindowText(app.m_windowTitle);
     ApplyTexts();
