@@ -22,15 +22,22 @@ void CStartPage::DoDataExchange(CDataExchange* dx) {
 
 BOOL CStartPage::OnInitDialog() {
     BOOL focus = CDialog::OnInitDialog();
-    // The pictures come first in the template; below the other controls they cannot
-    // hide the buttons when the font makes the page smaller than the top picture.
-    m_topPicture.SetWindowPos(HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    m_sidePicture.SetWindowPos(HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    KeepButtonsAbovePictures();
     const CUninstallApp& app = UninstallApp();
     if (!app.m_windowTitle.empty()) SetWindowText(app.m_windowTitle);
     ApplyTexts();
     ApplyIcons();
     return focus;
+}
+
+void CStartPage::KeepButtonsAbovePictures() {
+    // The top picture is first in the template and, with a small font, reaches down to
+    // the buttons; clipped by the buttons above it, it cannot paint over them. The
+    // buttons keep their tab order, Close before Next.
+    m_topPicture.ModifyStyle(0, WS_CLIPSIBLINGS);
+    m_sidePicture.ModifyStyle(0, WS_CLIPSIBLINGS);
+    for (CWnd* button : {static_cast<CWnd*>(&m_nextButton), static_cast<CWnd*>(&m_closeButton)})
+        button->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CStartPage::ApplyTexts() {

@@ -21,6 +21,7 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
+    void KeepButtonsAbovePictures();
     void ApplyTexts();
     void ApplyIcons();
 
