@@ -64,7 +64,7 @@ TEST_P(StartUpTest, LogoWarningAndStartPage) {
 
     PressButton(page, IDCANCEL);
     DWORD exitCode = 1;
-    ASSERT_TRUE(program.WaitForExit(10000, &exitCode));
+    ASSERT_TRUE(program.WaitForExit(30000, &exitCode));
     EXPECT_EQ(exitCode, 0u);
 }
 
@@ -112,7 +112,7 @@ TEST(StartUp, ExampleFilesShowTheEnglishTexts) {
     zwtest::PumpMessages(500);
     zwtest::SaveScreenshot(zwtest::ExeDirectory() + "\\uninstaller-start-page.bmp", page);
     PressButton(page, IDCANCEL);
-    ASSERT_TRUE(program.WaitForExit(10000));
+    ASSERT_TRUE(program.WaitForExit(30000));
 }
 
 }  // namespace

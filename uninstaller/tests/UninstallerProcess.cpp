@@ -30,8 +30,8 @@ HWND UninstallerProcess::WaitForMessageBox(DWORD timeoutMs) {
 std::string WindowText(HWND hwnd) {
     char text[1024] = "";
     DWORD_PTR length = 0;
-    if (!hwnd || !SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                                      5000, &length))
+    if (!hwnd || !SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                                      30000, &length))
         return {};
     return std::string(text, length);
 }

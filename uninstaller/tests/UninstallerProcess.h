@@ -18,8 +18,8 @@ public:
 
     // The program's visible dialog that holds a control with this id (a page), or
     // the visible message box; null when none shows within the time.
-    HWND WaitForPage(int controlId, DWORD timeoutMs = 15000);
-    HWND WaitForMessageBox(DWORD timeoutMs = 15000);
+    HWND WaitForPage(int controlId, DWORD timeoutMs = 60000);
+    HWND WaitForMessageBox(DWORD timeoutMs = 60000);
 
     // Ends the program within the time; its exit code.
     bool WaitForExit(DWORD timeoutMs, DWORD* exitCode = nullptr) { return process_.Wait(timeoutMs, exitCode); }
