@@ -158,3 +158,24 @@ TEST(StartFolder, DriveRootLosesItsBackslash) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartFolder, TooLongForItsBufferIsRefused) {
+    zwtest::TempDir base;
+    std::wstring path = L"\\\\?\\" + std::wstring(base.Path().begin(), base.Path().end());
+    while (path.size() < 300) {
+        path += L"\\" + std::wstring(40, L'd');
+        ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    }
+    wchar_t saved[MAX_PATH] = L"";
+    GetCurrentDirectoryW(MAX_PATH, saved);
+    if (!SetCurrentDirectoryW(path.c_str())) GTEST_SKIP() << "this system keeps current folders short";
+    std::string folder = "unchanged";
+    const bool read = ReadStartFolder(folder);
+    SetCurrentDirectoryW(saved);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(folder, "unchanged");
+}
+
+}  // namespace
