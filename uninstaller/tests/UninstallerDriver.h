@@ -1,0 +1,49 @@
+// Drives ZarvoUninstall.exe from outside, without a window of its own: starts it
+// in a case folder and finds its visible pages by the control ids each page has.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace uninstallertest {
+
+enum class Page { Start, Error, Uninstall, Complete, Reboot, Wait, About, MessageBox };
+
+const char* PageName(Page page);
+
+class UninstallerRun {
+public:
+    // Starts the program with the case folder as its current directory.
+    bool Start(const std::string& caseFolder);
+
+    // The visible top-level window of that page, waited for up to the limit.
+    HWND WaitFor(Page page, DWORD timeoutMs = 15000);
+    // The page now shown (the last one found when several are), if any.
+    std::optional<Page> VisiblePage();
+    // True with the exit code once the program has ended within the limit.
+    bool WaitForExit(DWORD timeoutMs, DWORD* exitCode = nullptr);
+    bool IsRunning();
+
+    // The rows of a list control of the program's window (read through its memory).
+    std::vector<std::string> ListRows(HWND list);
+
+    DWORD ProcessId() const { return process_.Id(); }
+
+private:
+    zwtest::ChildProcess process_;
+};
+
+HWND Control(HWND page, int id);
+// The window text, asked for with a time limit.
+std::string Text(HWND window);
+std::string ControlText(HWND page, int id);
+bool IsShown(HWND window);
+// Clicks a button of the page (posted: the page handles it in its own time).
+void Press(HWND page, int id);
+
+}  // namespace uninstallertest
