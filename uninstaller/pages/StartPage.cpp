@@ -47,6 +47,7 @@ BOOL CStartPage::OnInitDialog() {
     BOOL focus = CDialog::OnInitDialog();
     ApplyWindowTitle(*this);
     PlaceSidePicture(*this, IDC_START_SIDE_PICTURE, IDCANCEL, kSidePictureMargin);
+    EndPictureAbove(*this, IDC_START_TOP_PICTURE, IDCANCEL);
     ApplyTexts();
     AddAboutItem();
     ApplyIcons();

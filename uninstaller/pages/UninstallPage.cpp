@@ -105,8 +105,11 @@ void CUninstallPage::RemoveDevices() {
 
     m_waitDialog.Create(IDD_WAIT_DIALOG, this);
     m_waitDialog.ShowWindow(SW_SHOW);
-    // The thread blocks until the Complete page opens: paint the popup now.
+    // The thread blocks until the Complete page opens: paint the popup now, and
+    // let the system put it on the screen (a peek does, removing nothing).
     ::UpdateWindow(m_waitDialog);
+    MSG pending;
+    PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
 
     for (const DeviceEntry& device : m_devices) {
         if (RemoveDevice(library, device)) m_completePage.m_removedDevices.push_back(device.description);

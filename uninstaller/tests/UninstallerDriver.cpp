@@ -56,7 +56,9 @@ HWND UninstallerRun::WaitFor(Page page, DWORD timeoutMs) {
             return info.processId == processId && info.visible && PageOf(info.hwnd) == page;
         },
         timeoutMs);
-    return window ? window->hwnd : nullptr;
+    if (!window) return nullptr;
+    seen_.push_back(PageName(page));
+    return window->hwnd;
 }
 
 std::optional<Page> UninstallerRun::VisiblePage() {
@@ -122,6 +124,19 @@ bool IsShown(HWND window) {
 
 void Press(HWND page, int id) {
     PostMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Control(page, id)));
+}
+
+}  // namespace uninstallertest
+
+namespace uninstallertest {
+
+void SaveShot(const std::string& name, HWND window) {
+    char folder[MAX_PATH] = "";
+    if (!GetEnvironmentVariableA("ZW_UNINSTALLER_SHOTS", folder, MAX_PATH)) return;
+    // The page paints itself anew; the sent message comes back once it is done.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    zwtest::SendWithTimeout(window, WM_NULL, 0, 0);
+    zwtest::SaveScreenshot(std::string(folder) + "\\" + name + ".bmp", window);
 }
 
 }  // namespace uninstallertest

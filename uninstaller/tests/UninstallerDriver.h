@@ -33,9 +33,12 @@ public:
     std::vector<std::string> ListRows(HWND list);
 
     DWORD ProcessId() const { return process_.Id(); }
+    // The pages WaitFor found, in order ("start", "uninstall", ...).
+    const std::vector<std::string>& SeenPages() const { return seen_; }
 
 private:
     zwtest::ChildProcess process_;
+    std::vector<std::string> seen_;
 };
 
 HWND Control(HWND page, int id);
@@ -43,6 +46,9 @@ HWND Control(HWND page, int id);
 std::string Text(HWND window);
 std::string ControlText(HWND page, int id);
 bool IsShown(HWND window);
+// Saves a picture of the window as <name>.bmp in the folder that ZW_UNINSTALLER_SHOTS
+// names, when it is set: pictures are for people to look at.
+void SaveShot(const std::string& name, HWND window);
 // Clicks a button of the page (posted: the page handles it in its own time).
 void Press(HWND page, int id);
 
