@@ -22,11 +22,6 @@ std::string SystemFolder() {
     return folder;
 }
 
-bool FileExists(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 void WriteWholeFile(const std::string& path, const std::string& contents) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
@@ -125,6 +120,16 @@ void UninstallCase::WriteConfig(const std::vector<std::string>& ids, const std::
 
 void UninstallCase::WriteFile(const std::string& name, const std::string& contents) {
     m_folder.WriteFile(name, contents);
+}
+
+void UninstallCase::AddFile(const std::string& path, const std::string& contents) {
+    WriteWholeFile(path, contents);
+    m_files.push_back(path);
+}
+
+bool UninstallCase::FileExists(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 void UninstallCase::UseRemovalLibrary(const std::string& builtFileName) {

@@ -58,6 +58,8 @@ public:
     // Config.ini with these ids, the logo and, when given, [Reboot] for the family's key.
     void WriteConfig(const std::vector<std::string>& ids, const std::string& rebootValue = "");
     void WriteFile(const std::string& name, const std::string& contents);
+    // A file anywhere on the computer, deleted again at the end.
+    void AddFile(const std::string& path, const std::string& contents);
     // Puts a build output into the case folder as Dostrel.dll (empty: none at all).
     void UseRemovalLibrary(const std::string& builtFileName);
     // The stand-in's behaviour for an id: "remove 1", "remove 0", "keep 0", "keep 1".
@@ -68,6 +70,7 @@ public:
     std::string RemovalLibraryPath() const { return m_folder / "Dostrel.dll"; }
 
     bool InRegistry(const Adapter& adapter) const;
+    static bool FileExists(const std::string& path);
     bool DriverFileExists(const Adapter& adapter) const;
     bool InfFileExists(const Adapter& adapter) const;
     std::string DriverFolder() const;

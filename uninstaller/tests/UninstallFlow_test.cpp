@@ -9,10 +9,6 @@
 namespace uninstallertest {
 namespace {
 
-constexpr DWORD kExitWithinMs = 15000;
-// The removal waits five seconds before the Complete page opens.
-constexpr DWORD kCompleteWithinMs = 30000;
-
 std::string Call(const Adapter& adapter, const char* behaviour) {
     return "DelDevice(\"" + adapter.configuredId + "\", -1, 1, 1) " + behaviour;
 }

@@ -58,6 +58,12 @@ HWND UninstallerRun::WaitFor(Page page, DWORD timeoutMs) {
         timeoutMs);
     if (!window) return nullptr;
     seen_.push_back(PageName(page));
+    // Right after the five-second removal the program counts as hung until its page
+    // loop runs: wait until the page answers, so later questions are not refused.
+    const DWORD start = GetTickCount();
+    while (!zwtest::SendWithTimeout(window->hwnd, WM_NULL, 0, 0) && GetTickCount() - start < timeoutMs) {
+        zwtest::PumpMessages(50);
+    }
     return window->hwnd;
 }
 
@@ -122,6 +128,20 @@ bool IsShown(HWND window) {
     return window && IsWindowVisible(window);
 }
 
+std::string StaticTexts(HWND window) {
+    std::string joined;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char className[32] = "";
+        GetClassNameA(child, className, sizeof className);
+        if (lstrcmpiA(className, "Static") != 0) continue;
+        const std::string text = Text(child);
+        if (text.empty()) continue;
+        if (!joined.empty()) joined += '\n';
+        joined += text;
+    }
+    return joined;
+}
+
 void Press(HWND page, int id) {
     PostMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(Control(page, id)));
 }
@@ -137,6 +157,20 @@ void SaveShot(const std::string& name, HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     zwtest::SendWithTimeout(window, WM_NULL, 0, 0);
     zwtest::SaveScreenshot(std::string(folder) + "\\" + name + ".bmp", window);
+}
+
+}  // namespace uninstallertest
+
+namespace uninstallertest {
+
+HWND UninstallFromStartPage(UninstallerRun& run) {
+    HWND start = run.WaitFor(Page::Start);
+    if (!start) return nullptr;
+    Press(start, IDOK);
+    HWND uninstall = run.WaitFor(Page::Uninstall);
+    if (!uninstall) return nullptr;
+    Press(uninstall, IDOK);
+    return run.WaitFor(Page::Complete, kCompleteWithinMs);
 }
 
 }  // namespace uninstallertest

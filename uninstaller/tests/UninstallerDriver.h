@@ -46,10 +46,20 @@ HWND Control(HWND page, int id);
 std::string Text(HWND window);
 std::string ControlText(HWND page, int id);
 bool IsShown(HWND window);
+// The texts of the window's static controls, joined by line feeds (a message box's text).
+std::string StaticTexts(HWND window);
 // Saves a picture of the window as <name>.bmp in the folder that ZW_UNINSTALLER_SHOTS
 // names, when it is set: pictures are for people to look at.
 void SaveShot(const std::string& name, HWND window);
 // Clicks a button of the page (posted: the page handles it in its own time).
 void Press(HWND page, int id);
+
+// The removal waits five seconds before the Complete page opens.
+inline constexpr DWORD kCompleteWithinMs = 30000;
+inline constexpr DWORD kExitWithinMs = 15000;
+
+// Start page, Next, Uninstall page, Uninstall: the Complete page, or null when one
+// of them did not come.
+HWND UninstallFromStartPage(UninstallerRun& run);
 
 }  // namespace uninstallertest
