@@ -60,8 +60,10 @@ HWND UninstallerRun::WaitFor(Page page, DWORD timeoutMs) {
     seen_.push_back(PageName(page));
     // Right after the five-second removal the program counts as hung until its page
     // loop runs: wait until the page answers, so later questions are not refused.
+    // The popup is shown while the program answers nothing: it is returned at once.
     const DWORD start = GetTickCount();
-    while (!zwtest::SendWithTimeout(window->hwnd, WM_NULL, 0, 0) && GetTickCount() - start < timeoutMs) {
+    while (page != Page::Wait && !zwtest::SendWithTimeout(window->hwnd, WM_NULL, 0, 0) &&
+           GetTickCount() - start < timeoutMs) {
         zwtest::PumpMessages(50);
     }
     return window->hwnd;
@@ -153,9 +155,6 @@ namespace uninstallertest {
 void SaveShot(const std::string& name, HWND window) {
     char folder[MAX_PATH] = "";
     if (!GetEnvironmentVariableA("ZW_UNINSTALLER_SHOTS", folder, MAX_PATH)) return;
-    // The page paints itself anew; the sent message comes back once it is done.
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    zwtest::SendWithTimeout(window, WM_NULL, 0, 0);
     zwtest::SaveScreenshot(std::string(folder) + "\\" + name + ".bmp", window);
 }
 
