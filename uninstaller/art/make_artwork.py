@@ -57,9 +57,16 @@ def arc_band(cx, cy, radius, width):
     return inside
 
 
-def clipped(shape, x0, y0, x1, y1):
+def fading(shape, fade_from, fade_to):
+    """The shape thinned out towards the right between the two x positions."""
     def inside(x, y):
-        return x0 <= x < x1 and y0 <= y < y1 and shape(x, y)
+        if x >= fade_to or not shape(x, y):
+            return False
+        if x < fade_from:
+            return True
+        # An ordered dither over the last stretch, so the line dissolves into the white.
+        keep = (fade_to - x) / (fade_to - fade_from)
+        return ((int(x * 3) * 7 + int(y * 3) * 13) % 16) / 16.0 < keep
     return inside
 
 
@@ -112,8 +119,8 @@ def write_bmp8(path, rows):
 def top_picture():
     width, height = 390, 363
     layers = [
-        (3, clipped(arc_band(520, 700, 560, 5), 0, 0, width, height)),
-        (1, clipped(arc_band(560, 760, 620, 9), 0, 0, width, height)),
+        (3, fading(arc_band(520, 700, 560, 5), 250, 385)),
+        (1, fading(arc_band(560, 760, 620, 9), 250, 385)),
         (0, text_shape("ZARVO", 24, 22, 9)),
         (4, lambda x, y: 24 <= x < 285 and 92 <= y < 97),
         (3, text_shape("WIRELESS", 24, 106, 4)),

@@ -36,18 +36,6 @@ void PlaceSidePicture(CWnd& page, int pictureId, int referenceButtonId, int marg
     ::MoveWindow(picture, window.right - width, 0, width, window.bottom, TRUE);
 }
 
-void EndPictureAbove(CWnd& page, int pictureId, int buttonId) {
-    HWND picture = ::GetDlgItem(page, pictureId);
-    HWND button = ::GetDlgItem(page, buttonId);
-    if (!picture || !button) return;
-    RECT pictureRect, buttonRect;
-    ::GetWindowRect(picture, &pictureRect);
-    ::GetWindowRect(button, &buttonRect);
-    if (buttonRect.top >= pictureRect.bottom) return;
-    ::SetWindowPos(picture, nullptr, 0, 0, pictureRect.right - pictureRect.left, buttonRect.top - pictureRect.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void ColourRedIfListed(WPARAM dc, LPARAM control, std::initializer_list<int> redIds) {
     HWND window = reinterpret_cast<HWND>(control);
     if (!::IsWindow(window)) return;

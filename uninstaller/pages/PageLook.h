@@ -18,11 +18,6 @@ bool ApplyLogoIcons(CWnd& page);
 // most 90 pixels wide, keeping `margin` pixels clear right of the reference button.
 void PlaceSidePicture(CWnd& page, int pictureId, int referenceButtonId, int margin);
 
-// Cuts a picture that takes its bitmap's size short above the button, since a
-// transparent picture is painted after the controls beneath it and would cover
-// the button's top.
-void EndPictureAbove(CWnd& page, int pictureId, int buttonId);
-
 // For a page's WM_CTLCOLORSTATIC handler, after the application's colours were
 // chosen: red text when the control is one of `redIds`.
 void ColourRedIfListed(WPARAM dc, LPARAM control, std::initializer_list<int> redIds);

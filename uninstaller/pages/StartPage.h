@@ -26,6 +26,7 @@ protected:
     void OnOK() override;
 
 private:
+    void KeepButtonsAbovePictures();
     void ApplyTexts();
     void AddAboutItem();
     void ApplyIcons();

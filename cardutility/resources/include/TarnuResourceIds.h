@@ -143,6 +143,7 @@
 
 // The framework's own message, shown when a field that must hold an integer does not.
 #define IDS_FRAMEWORK_PARSE_INT     61712
+#define IDS_FRAMEWORK_WRITE_FAILED  61714  // %s: the file
 
 // ---- controls of 106 Wireless Networks ----
 #define IDC_NETWORKS_AVAILABLE_GROUP    1167
