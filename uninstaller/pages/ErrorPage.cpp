@@ -35,6 +35,7 @@ BOOL CErrorPage::OnInitDialog() {
     CDialog::OnInitDialog();
     ApplyWindowTitle(*this);
     ApplyLogoIcons(*this);
+    KeepButtonsAbovePictures(*this, {IDC_ERROR_TOP_PICTURE, IDC_ERROR_SIDE_PICTURE}, {IDC_RETRY, IDCANCEL});
     PlaceSidePicture(*this, IDC_ERROR_SIDE_PICTURE, IDC_RETRY, kSidePictureMargin);
     ReplaceControlText(*this, IDCANCEL, uitext::kErrorCloseButton);
     ReplaceControlText(*this, IDC_RETRY, uitext::kRetryButton);

@@ -36,6 +36,17 @@ void PlaceSidePicture(CWnd& page, int pictureId, int referenceButtonId, int marg
     ::MoveWindow(picture, window.right - width, 0, width, window.bottom, TRUE);
 }
 
+void KeepButtonsAbovePictures(CWnd& page, std::initializer_list<int> pictureIds,
+                              std::initializer_list<int> buttonIdsLastFirst) {
+    for (int id : pictureIds) {
+        HWND picture = ::GetDlgItem(page, id);
+        SetWindowLongPtrA(picture, GWL_STYLE, GetWindowLongPtrA(picture, GWL_STYLE) | WS_CLIPSIBLINGS);
+    }
+    for (int id : buttonIdsLastFirst) {
+        ::SetWindowPos(::GetDlgItem(page, id), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
 void ColourRedIfListed(WPARAM dc, LPARAM control, std::initializer_list<int> redIds) {
     HWND window = reinterpret_cast<HWND>(control);
     if (!::IsWindow(window)) return;

@@ -18,6 +18,12 @@ bool ApplyLogoIcons(CWnd& page);
 // most 90 pixels wide, keeping `margin` pixels clear right of the reference button.
 void PlaceSidePicture(CWnd& page, int pictureId, int referenceButtonId, int margin);
 
+// The top picture is first in the template and reaches down to the buttons: clipped
+// by the buttons put above it, it cannot paint over them. The buttons are raised
+// last first, so they keep their tab order.
+void KeepButtonsAbovePictures(CWnd& page, std::initializer_list<int> pictureIds,
+                              std::initializer_list<int> buttonIdsLastFirst);
+
 // For a page's WM_CTLCOLORSTATIC handler, after the application's colours were
 // chosen: red text when the control is one of `redIds`.
 void ColourRedIfListed(WPARAM dc, LPARAM control, std::initializer_list<int> redIds);

@@ -45,7 +45,7 @@ void CStartPage::DoDataExchange(CDataExchange* dx) {
 
 BOOL CStartPage::OnInitDialog() {
     BOOL focus = CDialog::OnInitDialog();
-    KeepButtonsAbovePictures();
+    KeepButtonsAbovePictures(*this, {IDC_START_TOP_PICTURE, IDC_START_SIDE_PICTURE}, {IDOK, IDCANCEL});
     ApplyWindowTitle(*this);
     PlaceSidePicture(*this, IDC_START_SIDE_PICTURE, IDCANCEL, kSidePictureMargin);
     ApplyTexts();
@@ -62,16 +62,6 @@ void CStartPage::OnOK() {
     else
         m_errorPage.DoModal();
     EndDialog(IDOK);
-}
-
-void CStartPage::KeepButtonsAbovePictures() {
-    // The top picture is first in the template and, with a small font, reaches down to
-    // the buttons; clipped by the buttons above it, it cannot paint over them. The
-    // buttons keep their tab order, Close before Next.
-    m_topPicture.ModifyStyle(0, WS_CLIPSIBLINGS);
-    m_sidePicture.ModifyStyle(0, WS_CLIPSIBLINGS);
-    for (CWnd* button : {static_cast<CWnd*>(&m_nextButton), static_cast<CWnd*>(&m_closeButton)})
-        button->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CStartPage::ApplyTexts() {

@@ -26,7 +26,6 @@ protected:
     void OnOK() override;
 
 private:
-    void KeepButtonsAbovePictures();
     void ApplyTexts();
     void AddAboutItem();
     void ApplyIcons();
