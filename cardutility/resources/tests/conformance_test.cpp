@@ -163,6 +163,7 @@ TEST(TarnueuiStrings, FrameworkMessagesAreThereInEnglishOnly) {
         const wchar_t* text;
     };
     const Message messages[] = {{IDS_FRAMEWORK_PARSE_INT, L"Please enter an integer."},
+                                {IDS_FRAMEWORK_INT_RANGE_1_4, L"Please enter an integer between 1 and 4."},
                                 {IDS_FRAMEWORK_WRITE_FAILED, L"An error occurred while writing %s."}};
     for (const Message& message : messages) {
         EXPECT_EQ(StringInLanguage(ResourceLibrary(), message.id, kEnglish).value_or(L""), message.text);
