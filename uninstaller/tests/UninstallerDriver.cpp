@@ -155,6 +155,13 @@ namespace uninstallertest {
 void SaveShot(const std::string& name, HWND window) {
     char folder[MAX_PATH] = "";
     if (!GetEnvironmentVariableA("ZW_UNINSTALLER_SHOTS", folder, MAX_PATH)) return;
+    // A page that answers paints itself anew first; the popup answers nothing while
+    // it is shown, and is photographed as it stands.
+    constexpr DWORD kAnswerWithinMs = 500;
+    if (zwtest::SendWithTimeout(window, WM_NULL, 0, 0, kAnswerWithinMs)) {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        zwtest::SendWithTimeout(window, WM_NULL, 0, 0);
+    }
     zwtest::SaveScreenshot(std::string(folder) + "\\" + name + ".bmp", window);
 }
 
