@@ -79,6 +79,15 @@ public:
     }
     ~UninstallPageWatch() { Stop(); }
     bool Watching() const { return m_thread != nullptr; }
+    // True once the watch has seen that many pages, within the limit.
+    bool HasSeen(LONG pages, DWORD timeoutMs) {
+        const DWORD start = GetTickCount();
+        while (InterlockedCompareExchange(&m_seen, 0, 0) < pages) {
+            if (GetTickCount() - start >= timeoutMs) return false;
+            zwtest::PumpMessages(20);
+        }
+        return true;
+    }
     // The number of different Uninstall page windows seen.
     size_t Stop() {
         if (m_thread) {
@@ -103,12 +112,14 @@ private:
         if (processId == watch->m_processId && ::GetDlgItem(window, IDC_UNINSTALL_LIST) &&
             std::find(watch->m_pages.begin(), watch->m_pages.end(), window) == watch->m_pages.end()) {
             watch->m_pages.push_back(window);
+            InterlockedIncrement(&watch->m_seen);
         }
         return TRUE;
     }
 
     DWORD m_processId;
     volatile LONG m_stop = 0;
+    volatile LONG m_seen = 0;
     HANDLE m_thread = nullptr;
     std::vector<HWND> m_pages;
 };
@@ -136,6 +147,7 @@ TEST(ErrorPage, AQuitMessageFromExitEndsTheRetryChain) {
     // The hidden Uninstall page is the one window it may see.
     UninstallPageWatch watch(run.ProcessId());
     ASSERT_TRUE(watch.Watching());
+    ASSERT_TRUE(watch.HasSeen(1, kExitWithinMs));
     Press(complete, IDOK);
 
     ASSERT_TRUE(run.WaitForExit(kExitWithinMs));
