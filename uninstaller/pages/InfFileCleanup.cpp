@@ -1,7 +1,28 @@
-// The Uninstall page's INF files: noting them when the page opens.
+// The Uninstall page's INF files: noted when the page opens, deleted after the removals.
+#include "InfCleanup.h"
+#include "WindowsFamily.h"
 #include "pages/UninstallPage.h"
 
+namespace {
+
+std::string WindowsFolder() {
+    char folder[MAX_PATH] = "";
+    GetWindowsDirectoryA(folder, MAX_PATH);
+    return folder;
+}
+
+}  // namespace
+
 void CUninstallPage::SnapshotInfFiles() {
-    // The INF folder is not read yet: nothing is noted, so nothing is deleted.
-    m_infFiles.clear();
+    if (IsWindows9x()) return;
+    m_infFiles = InfFolderFileNames(WindowsFolder());
+}
+
+void CUninstallPage::DeleteInfFilesFor(const std::string& hardwareId) {
+    DeleteInfFilesListing(hardwareId, m_infFiles, WindowsFolder());
+}
+
+void CUninstallPage::DeleteInfFilesFor() {
+    if (!IsWindows9x()) return;
+    DeleteNotedInfFiles(m_infFiles);
 }

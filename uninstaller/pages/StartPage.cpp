@@ -1,13 +1,36 @@
 #include "pages/StartPage.h"
 
+#include "DeviceDiscovery.h"
 #include "UiTexts.h"
 #include "UninstallApp.h"
 #include "UninstallerResourceIds.h"
+#include "pages/PageLook.h"
+#include "pages/UninstallAboutDialog.h"
+
+namespace {
+
+// The side picture keeps this far right of the Close button.
+constexpr int kSidePictureMargin = 100;
+
+// True when a configured adapter is present with a description.
+bool AnyConfiguredDevicePresent() {
+    const int count = ReadDeviceIdCount();
+    for (int n = 1; n <= count; ++n) {
+        std::string description, infName;
+        if (FindDevice(ReadConfiguredDeviceId(n), description, infName) && !description.empty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 CStartPage::CStartPage() : CDialog(IDD_START_PAGE), m_programIcon(zwf::LoadIcon(IDI_PROGRAM)) {}
 
 const zwf::MessageMap& CStartPage::Handlers() {
-    static const zwf::MessageMap map = zwf::MessageMap::Derived<CStartPage, CDialog>({});
+    static const zwf::MessageMap map = zwf::MessageMap::Derived<CStartPage, CDialog>({
+        zwf::OnMessage(WM_SYSCOMMAND, &CStartPage::OnSysCommand),
+        zwf::OnMessage(WM_CTLCOLORSTATIC, &CStartPage::OnColour),
+    });
     return map;
 }
 
@@ -22,22 +45,23 @@ void CStartPage::DoDataExchange(CDataExchange* dx) {
 
 BOOL CStartPage::OnInitDialog() {
     BOOL focus = CDialog::OnInitDialog();
-    KeepButtonsAbovePictures();
-    const CUninstallApp& app = UninstallApp();
-    if (!app.m_windowTitle.empty()) SetWindowText(app.m_windowTitle);
+    KeepButtonsAbovePictures(*this, {IDC_START_TOP_PICTURE, IDC_START_SIDE_PICTURE}, {IDOK, IDCANCEL});
+    ApplyWindowTitle(*this);
+    PlaceSidePicture(*this, IDC_START_SIDE_PICTURE, IDCANCEL, kSidePictureMargin);
     ApplyTexts();
+    AddAboutItem();
     ApplyIcons();
     return focus;
 }
 
-void CStartPage::KeepButtonsAbovePictures() {
-    // The top picture is first in the template and, with a small font, reaches down to
-    // the buttons; clipped by the buttons above it, it cannot paint over them. The
-    // buttons keep their tab order, Close before Next.
-    m_topPicture.ModifyStyle(0, WS_CLIPSIBLINGS);
-    m_sidePicture.ModifyStyle(0, WS_CLIPSIBLINGS);
-    for (CWnd* button : {static_cast<CWnd*>(&m_nextButton), static_cast<CWnd*>(&m_closeButton)})
-        button->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+void CStartPage::OnOK() {
+    const bool found = AnyConfiguredDevicePresent();
+    ShowWindow(SW_HIDE);
+    if (found)
+        m_uninstallPage.DoModal();
+    else
+        m_errorPage.DoModal();
+    EndDialog(IDOK);
 }
 
 void CStartPage::ApplyTexts() {
@@ -47,6 +71,28 @@ void CStartPage::ApplyTexts() {
     // Info1, a blank line, Info2: set when either part is given.
     const std::string joined = LanguageValue(uitext::kStartInfo1) + "\n\n" + LanguageValue(uitext::kStartInfo2);
     if (joined.size() > 2) SetDlgItemText(IDC_TEXT, joined);
+}
+
+void CStartPage::AddAboutItem() {
+    HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE);
+    const std::string builtIn = zwf::LoadString(IDS_ABOUT_ITEM);
+    if (!systemMenu || builtIn.empty()) return;
+    const std::string value = LanguageValue(uitext::kAboutMenuItem);
+    AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(systemMenu, MF_STRING, IDM_ABOUTBOX, (value.empty() ? builtIn : value).c_str());
+}
+
+LRESULT CStartPage::OnSysCommand(WPARAM command, LPARAM) {
+    if ((command & 0xFFF0) != IDM_ABOUTBOX) return Default();
+    CUninstallAboutDialog about;
+    about.DoModal();
+    return 0;
+}
+
+LRESULT CStartPage::OnColour(WPARAM dc, LPARAM control) {
+    const LRESULT brush = OnCtlColor(dc, control);
+    ColourRedIfListed(dc, control, {IDC_HEADER});
+    return brush;
 }
 
 void CStartPage::ApplyIcons() {

@@ -5,6 +5,7 @@
 
 #include "Framework.h"
 #include "controls/PlusButton.h"
+#include "pages/ErrorPage.h"
 #include "pages/UninstallPage.h"
 
 class CStartPage : public CDialog {
@@ -17,14 +18,22 @@ public:
 protected:
     const zwf::MessageMap& GetMessageMap() const override { return Handlers(); }
     void DoDataExchange(CDataExchange* dx) override;
-    // Caption, button texts, header and text from the language file, then the icons.
+    // Caption, side picture, button texts, header and text from the language file,
+    // the About item, then the icons; TRUE: the default focus.
     BOOL OnInitDialog() override;
+    // Next: opens the Uninstall page when a configured adapter is present, else
+    // the Error page, and ends this page when that one ends.
+    void OnOK() override;
 
 private:
-    void KeepButtonsAbovePictures();
     void ApplyTexts();
+    void AddAboutItem();
     void ApplyIcons();
+    // The About item opens the About box; every other command is the system's.
+    LRESULT OnSysCommand(WPARAM command, LPARAM);
+    LRESULT OnColour(WPARAM dc, LPARAM control);
 
+    CErrorPage m_errorPage;
     CStatic m_sidePicture;
     CStatic m_header;
     CStatic m_text;

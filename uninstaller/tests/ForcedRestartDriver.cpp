@@ -1,0 +1,47 @@
+// The forced restart, step one (the test script is step two): prepares a computer
+// whose Config.ini asks for a restart on Windows XP, leaves a RunOnce entry that
+// writes a marker when Windows starts again, and answers Yes on the restart prompt.
+// Windows then ends every program, this one included; exit code 1 means it did not.
+#include <cstdio>
+
+#include "UninstallCase.h"
+#include "UninstallerDriver.h"
+#include "UninstallerResourceIds.h"
+
+using namespace uninstallertest;
+
+namespace {
+
+constexpr char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+constexpr DWORD kRestartWithinMs = 60000;
+
+int Fail(const char* step) {
+    std::printf("forced restart: %s\n", step);
+    return 2;
+}
+
+}  // namespace
+
+int main() {
+    UninstallCase computer(kWinXP);
+    computer.AddAdapter(PciCard());
+    computer.WriteConfig({PciCard().configuredId}, "Yes");
+    if (!zwtest::WriteRegString(HKEY_LOCAL_MACHINE, kRunOnceKey, "ZarvoRestartMarker",
+                                "cmd.exe /c echo restarted> C:\\restart-marker.txt"))
+        return Fail("cannot write the RunOnce entry");
+
+    UninstallerRun run;
+    if (!run.Start(computer.Folder())) return Fail("the uninstaller did not start");
+    HWND complete = UninstallFromStartPage(run);
+    if (!complete) return Fail("no Complete page");
+    Press(complete, IDOK);
+    HWND prompt = run.WaitFor(Page::Reboot);
+    if (!prompt) return Fail("no restart prompt");
+    std::printf("forced restart: pressing Yes\n");
+    std::fflush(stdout);
+    Press(prompt, IDOK);
+
+    run.WaitForExit(kRestartWithinMs);
+    zwtest::PumpMessages(kRestartWithinMs);
+    return Fail("still running a minute after Yes");
+}

@@ -1,0 +1,123 @@
+// Every page's texts from a Spanish language file (the test runs on a Spanish
+// system), the info lines by the fit rule, the popup widened for its long text,
+// and the About box of the Start page's system menu.
+#include <gtest/gtest.h>
+
+#include "UninstallCase.h"
+#include "UninstallerDriver.h"
+#include "UninstallerResourceIds.h"
+
+namespace uninstallertest {
+namespace {
+
+// In the system's ANSI code page (1252): \xe1 a acute, \xcd I acute, \xed i acute, \xbf inverted question mark.
+const char kSpanishTexts[] =
+    "[Window Info]\r\nTitle=Desinstalador inal\xe1mbrico Zarvo 802.11g\r\n"
+    "[Start Page]\r\nHead1=DETECTE SUS ADAPTADORES\r\nInfo1=Este programa busca sus adaptadores Zarvo.\r\n"
+    "Info2=Pulse Siguiente para continuar.\r\n"
+    "[Uninstall Page]\r\nHead1=ADAPTADORES INAL\xc1MBRICOS ZARVO\r\nHead2=ADVERTENCIA\r\n"
+    "Info1=Estos dispositivos dejar\xe1n de funcionar.\r\n"
+    "Info2=Desinstalando los adaptadores inal\xe1mbricos Zarvo, espere por favor......\r\n"
+    "[Complete Page]\r\nHead1=ADAPTADORES INAL\xc1MBRICOS ZARVO\r\nHead2=Completado\r\n"
+    "Info1=Los dispositivos siguientes se han quitado correctamente del equipo, con sus archivos.\r\n"
+    "Info2=Debe reiniciar el equipo para que estos cambios surtan efecto.\r\nInfo3=\xbfReiniciar ahora?\r\n"
+    "[Button]\r\nInfo1=Salir\r\nInfo2=Siguiente\r\nInfo3=Cancelar\r\nInfo4=Desinstalar\r\nInfo7=Aceptar\r\n"
+    "Info8=S\xed\r\nInfo9=No\r\n"
+    "[Others]\r\nInfo1=&Acerca de ZarvoUninstaller...\r\nInfo2=Acerca del desinstalador Zarvo...\r\n"
+    "Info3=Descripci\xf3n del dispositivo\r\n";
+
+const std::string kTitle = "Desinstalador inal\xe1mbrico Zarvo 802.11g";
+
+LONG Width(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect.right - rect.left;
+}
+
+TEST(SpanishLanguageFile, ReplacesTheTextsOfEveryPage) {
+    ASSERT_EQ(PRIMARYLANGID(GetSystemDefaultLangID()), LANG_SPANISH) << "run with LANG=es_ES.UTF-8";
+    UninstallCase computer(kWinXP);
+    computer.AddAdapter(PciCard());
+    computer.WriteConfig({PciCard().configuredId}, "Yes");
+    computer.WriteFile("ZarvoSP.txt", kSpanishTexts);
+    computer.WriteFile("ZarvoEN.txt", "[Window Info]\r\nTitle=English file read\r\n");
+
+    UninstallerRun run;
+    ASSERT_TRUE(run.Start(computer.Folder()));
+    HWND start = run.WaitFor(Page::Start);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(Text(start), kTitle);
+    EXPECT_EQ(ControlText(start, IDC_HEADER), "DETECTE SUS ADAPTADORES");
+    EXPECT_EQ(ControlText(start, IDC_TEXT),
+              "Este programa busca sus adaptadores Zarvo.\n\nPulse Siguiente para continuar.");
+    EXPECT_EQ(ControlText(start, IDCANCEL), "Salir");
+    EXPECT_EQ(ControlText(start, IDOK), "Siguiente");
+    SaveShot("spanish-start", start);
+
+    PostMessageA(start, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    HWND about = run.WaitFor(Page::About);
+    ASSERT_TRUE(about);
+    EXPECT_EQ(Text(about), "Acerca del desinstalador Zarvo...");
+    EXPECT_EQ(ControlText(about, IDOK), "Aceptar");
+    EXPECT_TRUE(zwtest::SendWithTimeout(Control(about, IDC_ABOUT_ICON), STM_GETICON, 0, 0).value_or(0) != 0);
+    SaveShot("spanish-about", about);
+    Press(about, IDOK);
+    Press(start, IDOK);
+
+    HWND uninstall = run.WaitFor(Page::Uninstall);
+    ASSERT_TRUE(uninstall);
+    EXPECT_EQ(Text(uninstall), kTitle);
+    EXPECT_EQ(ControlText(uninstall, IDC_HEADER), "ADAPTADORES INAL\xc1MBRICOS ZARVO");
+    EXPECT_EQ(ControlText(uninstall, IDC_TITLE_LINE), "ADVERTENCIA");
+    // A short info line stays in the one-line control.
+    EXPECT_EQ(ControlText(uninstall, IDC_INFO_LINE), "Estos dispositivos dejar\xe1n de funcionar.");
+    EXPECT_TRUE(IsShown(Control(uninstall, IDC_INFO_LINE)));
+    EXPECT_FALSE(IsShown(Control(uninstall, IDC_TEXT)));
+    EXPECT_EQ(ControlText(uninstall, IDOK), "Desinstalar");
+    EXPECT_EQ(ControlText(uninstall, IDCANCEL), "Cancelar");
+    SaveShot("spanish-uninstall", uninstall);
+    Press(uninstall, IDOK);
+
+    // The long text widens the popup evenly about the screen's centre, where it was.
+    HWND wait = run.WaitFor(Page::Wait);
+    ASSERT_TRUE(wait);
+    // Taken first: the program answers no message until the wait is over.
+    SaveShot("spanish-wait", wait);
+    // Read without a message: the program answers none until the wait is over.
+    char waitText[128] = "";
+    GetWindowTextA(Control(wait, IDC_WAIT_TEXT), waitText, sizeof waitText);
+    EXPECT_STREQ(waitText, "Desinstalando los adaptadores inal\xe1mbricos Zarvo, espere por favor......");
+    RECT popup{};
+    GetWindowRect(wait, &popup);
+    RECT label{};
+    GetWindowRect(Control(wait, IDC_WAIT_TEXT), &label);
+    EXPECT_GT(Width(wait), 300);
+    EXPECT_LE(std::abs((popup.left + popup.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2), 2);
+    EXPECT_LE(std::abs((label.left + label.right) - (popup.left + popup.right)), 2);
+
+    HWND complete = run.WaitFor(Page::Complete, kCompleteWithinMs);
+    ASSERT_TRUE(complete);
+    EXPECT_EQ(ControlText(complete, IDC_TITLE_LINE), "Completado");
+    // Too wide for the one-line control: the taller one shows it instead.
+    EXPECT_FALSE(IsShown(Control(complete, IDC_INFO_LINE)));
+    EXPECT_TRUE(IsShown(Control(complete, IDC_TEXT)));
+    EXPECT_EQ(ControlText(complete, IDC_TEXT),
+              "Los dispositivos siguientes se han quitado correctamente del equipo, con sus archivos.");
+    EXPECT_EQ(ControlText(complete, IDOK), "Salir");
+    SaveShot("spanish-complete", complete);
+    Press(complete, IDOK);
+
+    HWND prompt = run.WaitFor(Page::Reboot);
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(Text(prompt), kTitle);
+    EXPECT_EQ(ControlText(prompt, IDC_REBOOT_TEXT), "Debe reiniciar el equipo para que estos cambios surtan efecto.");
+    EXPECT_EQ(ControlText(prompt, IDC_REBOOT_QUESTION), "\xbfReiniciar ahora?");
+    EXPECT_EQ(ControlText(prompt, IDOK), "S\xed");
+    EXPECT_EQ(ControlText(prompt, IDCANCEL), "No");
+    SaveShot("spanish-reboot", prompt);
+    Press(prompt, IDCANCEL);
+    ASSERT_TRUE(run.WaitForExit(kExitWithinMs));
+}
+
+}  // namespace
+}  // namespace uninstallertest
