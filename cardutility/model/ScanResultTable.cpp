@@ -25,7 +25,10 @@ CScanResultTable::~CScanResultTable() {
     if (mutex_ != nullptr) CloseHandle(mutex_);
 }
 
-bool CScanResultTable::Lock() { return WaitForSingleObject(mutex_, INFINITE) == WAIT_OBJECT_0; }
+bool CScanResultTable::Lock() {
+    const DWORD result = WaitForSingleObject(mutex_, INFINITE);
+    return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+}
 
 void CScanResultTable::Unlock() { ReleaseMutex(mutex_); }
 
@@ -113,11 +116,13 @@ void CScanResultTable::ReadWpaElements(CScanResult& entry) {
 }
 
 int CScanResultTable::Rebuild(CBssidListCursor& cursor) {
-    if (!Lock()) {
-        // An abandoned mutex is still ours and must be released.
-        Unlock();
-        return kNotLocked;
-    }
+    if (!Lock()) return kNotLocked;
+    const int entries = RenewEntries(cursor);
+    Unlock();
+    return entries;
+}
+
+int CScanResultTable::RenewEntries(CBssidListCursor& cursor) {
     MarkAllUnseen();
     if (CanReachAdapter(binding) && cursor.FetchScanList() == 0) {
         const int count = cursor.GetCount();
@@ -129,7 +134,5 @@ int CScanResultTable::Rebuild(CBssidListCursor& cursor) {
         }
     }
     RemoveUnseen();
-    const int entries = static_cast<int>(entries_.size());
-    Unlock();
-    return entries;
+    return static_cast<int>(entries_.size());
 }
