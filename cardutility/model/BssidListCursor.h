@@ -8,6 +8,7 @@
 #include "RadioValues.h"
 #include "ScanResult.h"
 #include "VendorText.h"
+#include "WpaInformationElement.h"
 
 constexpr int kMaxBssidListItems = 256;
 
@@ -30,6 +31,9 @@ public:
     const unsigned char* GetSupportedRates();
     // "00:1a:2b:3c:4d:5e" of the current item.
     std::string FormatBssid();
+    // Walks the current item's information elements; each WPA element that parses
+    // replaces the flags. False when none parsed (the flags are then meaningless).
+    bool ReadWpaElementFlags(WpaElementFlags& flags);
 
     // 0 when the driver's scan list was fetched, else kFetchFailed.
     int FetchScanList();

@@ -2,20 +2,10 @@
 
 #include <cstring>
 #include <iterator>
-#include <vector>
 
 #include "RadioValues.h"
-#include "WpaInformationElement.h"
 
 const char MarkerSsid[] = "@@@&%$%%$$%$%$%&%$&%%*&%%*%&$*&";
-
-namespace {
-
-constexpr short kVendorSpecificElement = 221;
-// An item's element list comes over the air; a longer one is not walked further.
-constexpr int kMaxElementsWalked = 256;
-
-}  // namespace
 
 CScanResultTable::CScanResultTable() : mutex_(CreateMutexA(nullptr, FALSE, nullptr)) {}
 
@@ -80,39 +70,19 @@ CScanResult* CScanResultTable::UpdateFromCursor(CBssidListCursor& cursor) {
     std::memcpy(entry.ssid, ssid, strnlen(ssid, kSsidMaxLength));
     entry.seen = true;
 
-    ReadWpaElements(entry);
+    ReadWpaElements(cursor, entry);
     return &entry;
 }
 
 // Flags change only when a WPA element parses: an entry whose latest report has
 // none keeps the flags of an earlier one.
-void CScanResultTable::ReadWpaElements(CScanResult& entry) {
-    CWrapAutoAssociate& association = *binding->association;
-    for (int walked = 0; walked < kMaxElementsWalked; ++walked) {
-        short id = -1;
-        if (association.GetIEVRElementId(&id) != 0) return;
-        if (id == kVendorSpecificElement) {
-            short length = 0;
-            if (association.GetIEVRLength(&length) == 0 && length > 0) {
-                std::vector<unsigned char> body(static_cast<size_t>(length), 0);
-                DWORD returned = static_cast<DWORD>(body.size());
-                if (association.GetIEVRData(body.data(), &returned) == 0) {
-                    // Never parse more than was allocated, whatever the library says it wrote.
-                    const size_t parsed = returned < body.size() ? returned : body.size();
-                    WpaElementFlags flags;
-                    if (ParseWpaInformationElement(body.data(), parsed, flags)) {
-                        entry.wpa = flags.wpa;
-                        entry.wpaPsk = flags.wpaPsk;
-                        entry.wep40Cipher = flags.wep40Cipher;
-                        entry.tkipCipher = flags.tkipCipher;
-                    }
-                }
-            }
-        }
-        int more = 0;
-        association.NextVariableInformationElement(&more);
-        if (more != 1) return;
-    }
+void CScanResultTable::ReadWpaElements(CBssidListCursor& cursor, CScanResult& entry) {
+    WpaElementFlags flags;
+    if (!cursor.ReadWpaElementFlags(flags)) return;
+    entry.wpa = flags.wpa;
+    entry.wpaPsk = flags.wpaPsk;
+    entry.wep40Cipher = flags.wep40Cipher;
+    entry.tkipCipher = flags.tkipCipher;
 }
 
 int CScanResultTable::Rebuild(CBssidListCursor& cursor) {

@@ -54,7 +54,7 @@ public:
     const Entries& GetEntries() const { return entries_; }
 
 private:
-    void ReadWpaElements(CScanResult& entry);
+    void ReadWpaElements(CBssidListCursor& cursor, CScanResult& entry);
 
     Entries entries_;
     HANDLE mutex_;

@@ -2,6 +2,7 @@
 // what the card utility relies on: every id, the English texts, the
 // templates' controls in tab order, and translations that keep every
 // printf conversion, line feed and edge blank of the English.
+#include <TarnuResourceIds.h>
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -156,9 +157,19 @@ TEST(TarnueuiStrings, UnreadableValueIsOneBlankInEveryLanguage) {
     }
 }
 
-TEST(TarnueuiStrings, FrameworkMessageIsThereInEnglishOnly) {
-    EXPECT_EQ(StringInLanguage(ResourceLibrary(), 61712, kEnglish).value_or(L""), L"Please enter an integer.");
-    EXPECT_EQ(LanguagesOf(ResourceLibrary(), ResourceType::String, 61712 / 16 + 1), std::vector<LANGID>{kEnglish});
+TEST(TarnueuiStrings, FrameworkMessagesAreThereInEnglishOnly) {
+    struct Message {
+        UINT id;
+        const wchar_t* text;
+    };
+    const Message messages[] = {{IDS_FRAMEWORK_PARSE_INT, L"Please enter an integer."},
+                                {IDS_FRAMEWORK_INT_RANGE_1_4, L"Please enter an integer between 1 and 4."},
+                                {IDS_FRAMEWORK_WRITE_FAILED, L"An error occurred while writing %s."}};
+    for (const Message& message : messages) {
+        EXPECT_EQ(StringInLanguage(ResourceLibrary(), message.id, kEnglish).value_or(L""), message.text);
+        EXPECT_EQ(LanguagesOf(ResourceLibrary(), ResourceType::String, message.id / 16 + 1),
+                  std::vector<LANGID>{kEnglish});
+    }
 }
 
 // ---- dialog and page templates ----

@@ -111,6 +111,8 @@ Link MakeLink(const WorldNetwork& network, const ProfileData& profile, const Wor
         link.wepStatus = aes ? 6 : 4;
         break;
     }
+    link.authenticationMode = network.authenticationMode.value_or(link.authenticationMode);
+    link.wepStatus = network.wepStatus.value_or(link.wepStatus);
     return link;
 }
 

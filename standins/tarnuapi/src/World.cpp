@@ -105,6 +105,9 @@ WorldNetwork ReadNetwork(const IniSection& section) {
     network.username = Value(section, "Username");
     network.password = Value(section, "Password");
     network.adapters = SplitList(Value(section, "Adapters"), ',');
+    if (section.Get("AuthenticationMode"))
+        network.authenticationMode = static_cast<int32_t>(Number(section, "AuthenticationMode", 0));
+    if (section.Get("WepStatus")) network.wepStatus = static_cast<int32_t>(Number(section, "WepStatus", 0));
     return network;
 }
 

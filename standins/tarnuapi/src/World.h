@@ -49,6 +49,9 @@ struct WorldNetwork {
     std::string username;
     std::string password;
     std::vector<std::string> adapters;  // empty: every adapter
+    // What a link to it reports in place of the values its security gives.
+    std::optional<int32_t> authenticationMode;
+    std::optional<int32_t> wepStatus;
 
     bool SeenBy(const std::string& adapterId) const;
 };

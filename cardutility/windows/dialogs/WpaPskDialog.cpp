@@ -1,0 +1,40 @@
+#include "WpaPskDialog.h"
+
+#include <TarnuResourceIds.h>
+
+#include "CardUtilityMessages.h"
+#include "CredentialChecks.h"
+
+CWpaPskDialog::CWpaPskDialog(CWnd* parent) : CDialog(IDD_WPA_PSK, parent) {}
+
+BOOL CWpaPskDialog::OnInitDialog() {
+    BOOL focus = CDialog::OnInitDialog();
+    GetDlgItem(IDC_WPA_PSK_KEY)->SendMessage(EM_LIMITTEXT, kMaxPreSharedKeyLength);
+    return focus;
+}
+
+void CWpaPskDialog::DoDataExchange(CDataExchange* dx) {
+    DDX_Text(dx, IDC_WPA_PSK_KEY, wpaPsk);
+}
+
+void CWpaPskDialog::OnOK() {
+    UpdateData(TRUE);
+    if (!IsValidPassPhraseLength(wpaPsk)) {
+        // The application's box: its caption is the name read at start-up.
+        AfxMessageBox(IDS_BAD_WPA_KEY, MB_ICONEXCLAMATION | MB_OK);
+        return;
+    }
+    CDialog::OnOK();
+}
+
+LRESULT CWpaPskDialog::OnCloseDialogs(WPARAM, LPARAM) {
+    EndDialog(IDCANCEL);
+    return 0;
+}
+
+const zwf::MessageMap& CWpaPskDialog::Handlers() {
+    static const zwf::MessageMap map = zwf::MessageMap::Derived<CWpaPskDialog, CDialog>({
+        zwf::OnMessage(WM_APP_CLOSE_DIALOGS, &CWpaPskDialog::OnCloseDialogs),
+    });
+    return map;
+}

@@ -1,0 +1,327 @@
+// The WEP keys, WEP key and WPA-PSK dialogs on their own: what each accepts, each
+// refusal's message with the dialog left open and the typed text in place.
+#include <ModalDriver.h>
+#include <TarnuResourceIds.h>
+
+#include <functional>
+#include <utility>
+
+#include "CardUtilityMessages.h"
+#include "NetworkPropertiesFixture.h"
+#include "dialogs/WepKeyDialog.h"
+#include "dialogs/WepKeysDialog.h"
+#include "dialogs/WpaPskDialog.h"
+
+namespace cardtest {
+namespace {
+
+using Texts = std::vector<std::pair<int, std::string>>;
+
+struct Box {
+    std::string caption;
+    std::string text;
+};
+
+struct Outcome {
+    INT_PTR result = 0;
+    std::vector<Box> boxes;
+    bool typedKept = true;  // after each refusal the dialog still showed what was typed
+};
+
+// Types the texts, runs `act` (clicks), presses `button`; every message box is
+// answered, and a dialog still open after one is checked and cancelled.
+Outcome RunDialog(CDialog& dialog, const Texts& texts, int button,
+            const std::function<void(zwtest::ModalWindow&)>& act = {}) {
+    Outcome outcome;
+    zwtest::ModalDriver driver;
+    driver.Then([&](zwtest::ModalWindow& w) {
+        for (const auto& [id, text] : texts) w.SetText(id, text);
+        if (act) act(w);
+        w.Press(button);
+    });
+    bool dialogSeenAgain = false;
+    for (int i = 0; i < 4; ++i) {
+        driver.Then([&](zwtest::ModalWindow& w) {
+            if (w.IsMessageBox()) {
+                outcome.boxes.push_back({w.Caption(), w.StaticTexts()});
+                w.Press(IDOK);
+                return;
+            }
+            if (dialogSeenAgain) return;
+            dialogSeenAgain = true;
+            for (const auto& [id, text] : texts) outcome.typedKept = outcome.typedKept && w.GetText(id) == text;
+            w.Press(IDCANCEL);
+        });
+    }
+    outcome.result = dialog.DoModal();
+    EXPECT_EQ(driver.UnexpectedWindows(), 0);
+    return outcome;
+}
+
+std::vector<std::string> Messages(const Outcome& outcome) {
+    std::vector<std::string> texts;
+    for (const Box& box : outcome.boxes) texts.push_back(box.text);
+    return texts;
+}
+
+std::vector<std::string> Messages(std::initializer_list<UINT> ids) {
+    std::vector<std::string> texts;
+    for (UINT id : ids) texts.push_back(zwf::LoadString(id));
+    return texts;
+}
+
+using KeyDialogsTest = DialogFixture;
+
+const std::string k5 = "ab de";
+const std::string k10 = "0123456789";
+const std::string k13 = "thirteen char";
+const std::string k26 = "0123456789abcdefABCDEF0123";
+
+TEST_F(KeyDialogsTest, WepKeysTypedAcceptedOrRefused) {
+    struct Case {
+        const char* name;
+        Texts texts;
+        std::vector<std::string> messages;  // empty: accepted
+        std::array<_WEP_KEY_TYPE, 4> types;
+        _802_11_WEP_LEVEL level;
+    };
+    const auto ascii5 = WEP_KEY_ASCII_5;
+    const Case cases[] = {
+        {"default key empty, others filled",
+         {{IDC_WEP_KEYS_KEY2, k5}, {IDC_WEP_KEYS_KEY3, k10}, {IDC_WEP_KEYS_KEY4, k13}},
+         Messages({IDS_BAD_WEP_KEY}), {}, WEP_LEVEL_NONE},
+        {"only key 3, the default",
+         {{IDC_WEP_KEYS_KEY3, k13}, {IDC_WEP_KEYS_INDEX, "3"}},
+         {}, {ascii5, ascii5, WEP_KEY_ASCII_13, ascii5}, WEP_LEVEL_128},
+        {"the default key decides the level",
+         {{IDC_WEP_KEYS_KEY1, k5}, {IDC_WEP_KEYS_KEY2, k26}},
+         {}, {WEP_KEY_ASCII_5, WEP_KEY_HEX_26, ascii5, ascii5}, WEP_LEVEL_64},
+        {"ten hexadecimal digits", {{IDC_WEP_KEYS_KEY1, k10}}, {}, {WEP_KEY_HEX_10, ascii5, ascii5, ascii5},
+         WEP_LEVEL_64},
+        {"one of ten is no hexadecimal digit", {{IDC_WEP_KEYS_KEY1, "012345678x"}}, Messages({IDS_BAD_WEP_KEY}), {},
+         WEP_LEVEL_NONE},
+        {"six characters", {{IDC_WEP_KEYS_KEY1, "abcdef"}}, Messages({IDS_BAD_WEP_KEY}), {}, WEP_LEVEL_NONE},
+        {"eleven characters", {{IDC_WEP_KEYS_KEY1, "0123456789a"}}, Messages({IDS_BAD_WEP_KEY}), {}, WEP_LEVEL_NONE},
+        {"twenty-seven characters", {{IDC_WEP_KEYS_KEY1, k26 + "0"}}, Messages({IDS_BAD_WEP_KEY}), {},
+         WEP_LEVEL_NONE},
+        {"blanks are kept", {{IDC_WEP_KEYS_KEY1, " " + k5}}, Messages({IDS_BAD_WEP_KEY}), {}, WEP_LEVEL_NONE},
+        {"a bad other key", {{IDC_WEP_KEYS_KEY1, k5}, {IDC_WEP_KEYS_KEY4, "abc"}}, Messages({IDS_BAD_WEP_KEY}), {},
+         WEP_LEVEL_NONE},
+        {"key index 0", {{IDC_WEP_KEYS_KEY1, k5}, {IDC_WEP_KEYS_INDEX, "0"}},
+         Messages({IDS_FRAMEWORK_INT_RANGE_1_4}), {}, WEP_LEVEL_NONE},
+        {"key index 5", {{IDC_WEP_KEYS_KEY1, k5}, {IDC_WEP_KEYS_INDEX, "5"}},
+         Messages({IDS_FRAMEWORK_INT_RANGE_1_4}), {}, WEP_LEVEL_NONE},
+        // Read once by the dialog's own OK and once more by the framework's.
+        {"key index not a number", {{IDC_WEP_KEYS_KEY1, k5}, {IDC_WEP_KEYS_INDEX, "x"}},
+         Messages({IDS_FRAMEWORK_PARSE_INT, IDS_FRAMEWORK_PARSE_INT}), {}, WEP_LEVEL_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWepKeysDialog dialog(nullptr);
+        const Outcome outcome = RunDialog(dialog, c.texts, IDOK);
+        EXPECT_EQ(Messages(outcome), c.messages);
+        EXPECT_TRUE(outcome.typedKept);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(outcome.result, IDCANCEL);
+            continue;
+        }
+        ASSERT_EQ(outcome.result, IDOK);
+        EXPECT_EQ(dialog.usePassPhrase, 0);
+        EXPECT_EQ(dialog.wepKeyTypes, c.types);
+        EXPECT_EQ(dialog.wepLevel, c.level);
+        for (const auto& [id, text] : c.texts) {
+            if (id == IDC_WEP_KEYS_INDEX) {
+                EXPECT_EQ(dialog.keyIndex, std::stoi(text));
+            }
+        }
+    }
+}
+
+TEST_F(KeyDialogsTest, WepKeysPassPhraseAcceptedOrRefused) {
+    struct Case {
+        std::string passPhrase;
+        std::string keyIndex;
+        std::vector<std::string> messages;
+        _WEP_KEY_TYPE type;
+        _802_11_WEP_LEVEL level;
+    };
+    const Case cases[] = {
+        {"", "1", Messages({IDS_BAD_PASS_PHRASE}), WEP_KEY_ASCII_5, WEP_LEVEL_NONE},
+        {"eight ch", "1", Messages({IDS_BAD_WEP_KEY}), WEP_KEY_ASCII_5, WEP_LEVEL_NONE},
+        {"five!", "1", {}, WEP_KEY_ASCII_5, WEP_LEVEL_64},
+        // Ten characters that are no hexadecimal key are a good pass phrase.
+        {"not-hex-!!", "2", {}, WEP_KEY_HEX_10, WEP_LEVEL_64},
+        {k13, "4", {}, WEP_KEY_ASCII_13, WEP_LEVEL_128},
+        {k26, "1", {}, WEP_KEY_HEX_26, WEP_LEVEL_128},
+        {k13, "5", Messages({IDS_FRAMEWORK_INT_RANGE_1_4}), WEP_KEY_ASCII_5, WEP_LEVEL_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("pass phrase \"" + c.passPhrase + "\", index " + c.keyIndex);
+        CWepKeysDialog dialog(nullptr);
+        const Outcome outcome =
+            RunDialog(dialog, {{IDC_WEP_KEYS_PASS_PHRASE, c.passPhrase}, {IDC_WEP_KEYS_INDEX, c.keyIndex}}, IDOK,
+                [](zwtest::ModalWindow& w) {
+                    w.SetCheck(IDC_WEP_KEYS_MANUAL, BST_UNCHECKED);
+                    w.SetCheck(IDC_WEP_KEYS_PASS_PHRASE_MODE, BST_CHECKED);
+                    w.Press(IDC_WEP_KEYS_PASS_PHRASE_MODE);
+                });
+        EXPECT_EQ(Messages(outcome), c.messages);
+        EXPECT_TRUE(outcome.typedKept);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(outcome.result, IDCANCEL);
+            continue;
+        }
+        ASSERT_EQ(outcome.result, IDOK);
+        EXPECT_EQ(dialog.usePassPhrase, 1);
+        EXPECT_EQ(dialog.passPhrase, c.passPhrase);
+        EXPECT_EQ(dialog.passPhraseKeyType, c.type);
+        // The level follows the pass phrase, not what the opener put in (0 for a new network).
+        EXPECT_EQ(dialog.wepLevel, c.level);
+    }
+}
+
+TEST_F(KeyDialogsTest, WepKeysOpensWithTypedKeysAndMaskedFilledEdits) {
+    CWepKeysDialog dialog(nullptr);
+    dialog.usePassPhrase = 1;
+    dialog.passPhrase = k13;
+    dialog.wepKeys = {"", k10, "", ""};
+    dialog.keyIndex = 2;
+    zwtest::ModalDriver driver;
+    driver.Then([&](zwtest::ModalWindow& w) {
+        EXPECT_EQ(w.GetCheck(IDC_WEP_KEYS_MANUAL), BST_CHECKED);
+        EXPECT_FALSE(w.IsEnabled(IDC_WEP_KEYS_PASS_PHRASE));
+        EXPECT_FALSE(w.IsEnabled(IDC_WEP_KEYS_PASS_PHRASE_LABEL));
+        EXPECT_TRUE(w.IsEnabled(IDC_WEP_KEYS_KEY1));
+        EXPECT_TRUE(w.IsEnabled(IDC_WEP_KEYS_INDEX_SPIN));
+        EXPECT_EQ(w.GetText(IDC_WEP_KEYS_PASS_PHRASE), k13);
+        EXPECT_EQ(w.GetText(IDC_WEP_KEYS_KEY2), k10);
+        EXPECT_EQ(w.GetText(IDC_WEP_KEYS_INDEX), "2");
+        for (int id : {IDC_WEP_KEYS_KEY1, IDC_WEP_KEYS_KEY2, IDC_WEP_KEYS_KEY3, IDC_WEP_KEYS_KEY4,
+                       IDC_WEP_KEYS_PASS_PHRASE}) {
+            EXPECT_TRUE(IsMasked(w.Handle(), id)) << id;
+            EXPECT_EQ(TextLimit(w.Handle(), id), 26u) << id;
+        }
+        // The spin keeps within the four keys.
+        int lower = 0, upper = 0;
+        SendMessageA(GetDlgItem(w.Handle(), IDC_WEP_KEYS_INDEX_SPIN), UDM_GETRANGE32,
+                     reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+        EXPECT_EQ(lower, 1);
+        EXPECT_EQ(upper, 4);
+        w.Press(IDOK);  // checks the keys at once
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.usePassPhrase, 0);
+    EXPECT_EQ(dialog.wepKeyTypes[1], WEP_KEY_HEX_10);
+}
+
+TEST_F(KeyDialogsTest, WepKeysRadioClickReadsTheControlsFirst) {
+    CWepKeysDialog dialog(nullptr);
+    const Outcome outcome = RunDialog(dialog, {{IDC_WEP_KEYS_INDEX, "two"}}, IDC_WEP_KEYS_PASS_PHRASE_MODE);
+    EXPECT_EQ(Messages(outcome), Messages({IDS_FRAMEWORK_PARSE_INT}));
+    EXPECT_TRUE(outcome.typedKept);
+}
+
+TEST_F(KeyDialogsTest, WepKeyAcceptedRefusedOrAdvanced) {
+    struct Case {
+        std::string key;
+        int button;
+        INT_PTR result;
+        std::vector<std::string> messages;
+        _WEP_KEY_TYPE type;
+        _802_11_WEP_LEVEL level;
+    };
+    const auto refused = Messages({IDS_BAD_WEP_KEY});
+    const Case cases[] = {
+        {"", IDOK, IDCANCEL, refused, WEP_KEY_ASCII_5, WEP_LEVEL_128},
+        {"seven c", IDOK, IDCANCEL, refused, WEP_KEY_ASCII_5, WEP_LEVEL_128},
+        {"0123456789abcdef012345678g", IDOK, IDCANCEL, refused, WEP_KEY_ASCII_5, WEP_LEVEL_128},
+        {k13, IDOK, IDOK, {}, WEP_KEY_ASCII_13, WEP_LEVEL_128},
+        {k10, IDOK, IDOK, {}, WEP_KEY_HEX_10, WEP_LEVEL_64},
+        {k5, IDOK, IDOK, {}, WEP_KEY_ASCII_5, WEP_LEVEL_64},
+        {"", IDC_WEP_KEY_ADVANCED, CWepKeyDialog::kAdvancedResult, {}, WEP_KEY_ASCII_5, WEP_LEVEL_128},
+        {"seven c", IDC_WEP_KEY_ADVANCED, IDCANCEL, refused, WEP_KEY_ASCII_5, WEP_LEVEL_128},
+        {k26, IDC_WEP_KEY_ADVANCED, CWepKeyDialog::kAdvancedResult, {}, WEP_KEY_HEX_26, WEP_LEVEL_128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key \"" + c.key + "\", button " + std::to_string(c.button));
+        CWepKeyDialog dialog(nullptr);
+        const Outcome outcome = RunDialog(dialog, {{IDC_WEP_KEY_KEY, c.key}}, c.button);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(Messages(outcome), c.messages);
+        EXPECT_TRUE(outcome.typedKept);
+        for (const Box& box : outcome.boxes) EXPECT_EQ(box.caption, zwf::LoadString(IDS_APPLICATION_NAME));
+        if (c.result == IDCANCEL) continue;
+        EXPECT_EQ(dialog.wepKey, c.key);
+        EXPECT_EQ(dialog.wepKeyType, c.type);
+        EXPECT_EQ(dialog.wepLevel, c.level);
+    }
+}
+
+TEST_F(KeyDialogsTest, WpaPskLengthsWithTheApplicationsCaption) {
+    struct Case {
+        std::string key;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {std::string(7, 'p'), false},
+        {std::string(8, 'p'), true},
+        {std::string(63, 'p'), true},
+        {std::string(64, 'a'), false},  // 64 hexadecimal digits too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key.size());
+        CWpaPskDialog dialog(nullptr);
+        const Outcome outcome = RunDialog(dialog, {{IDC_WPA_PSK_KEY, c.key}}, IDOK);
+        EXPECT_TRUE(outcome.typedKept);
+        if (c.accepted) {
+            EXPECT_EQ(outcome.result, IDOK);
+            EXPECT_TRUE(outcome.boxes.empty());
+            EXPECT_EQ(dialog.wpaPsk, c.key);
+            continue;
+        }
+        EXPECT_EQ(outcome.result, IDCANCEL);
+        ASSERT_EQ(outcome.boxes.size(), 1u);
+        EXPECT_EQ(outcome.boxes[0].text, zwf::LoadString(IDS_BAD_WPA_KEY));
+        EXPECT_EQ(outcome.boxes[0].caption, kTestApplicationName);
+    }
+}
+
+TEST_F(KeyDialogsTest, KeyEditsAreMaskedAndLimited) {
+    CWepKeyDialog wepKey(nullptr);
+    wepKey.wepKey = k10;
+    CWpaPskDialog wpaPsk(nullptr);
+    wpaPsk.wpaPsk = "stored pre-shared key";
+    struct Case {
+        CDialog* dialog;
+        int edit;
+        std::string shown;
+        unsigned limit;
+    };
+    const Case cases[] = {{&wepKey, IDC_WEP_KEY_KEY, k10, 26}, {&wpaPsk, IDC_WPA_PSK_KEY, wpaPsk.wpaPsk, 63}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        zwtest::ModalDriver driver;
+        driver.Then([&](zwtest::ModalWindow& w) {
+            EXPECT_EQ(w.GetText(c.edit), c.shown);
+            EXPECT_TRUE(IsMasked(w.Handle(), c.edit));
+            EXPECT_EQ(TextLimit(w.Handle(), c.edit), c.limit);
+            w.Press(IDCANCEL);
+        });
+        EXPECT_EQ(c.dialog->DoModal(), IDCANCEL);
+    }
+}
+
+TEST_F(KeyDialogsTest, CloseMessageEndsEachDialogAsCancel) {
+    CWepKeysDialog wepKeys(nullptr);
+    CWepKeyDialog wepKey(nullptr);
+    CWpaPskDialog wpaPsk(nullptr);
+    for (CDialog* dialog : std::initializer_list<CDialog*>{&wepKeys, &wepKey, &wpaPsk}) {
+        zwtest::ModalDriver driver;
+        driver.Then([](zwtest::ModalWindow& w) { PostMessageA(w.Handle(), WM_APP_CLOSE_DIALOGS, 0, 0); });
+        EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+        EXPECT_EQ(driver.UnexpectedWindows(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace cardtest

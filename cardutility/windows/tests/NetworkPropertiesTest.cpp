@@ -1,0 +1,673 @@
+// The network properties sheet and its Association page on the vendor stand-in:
+// what the lists offer per network and adapter, the profile writes of OK, stored
+// profiles reopened, and the close chain.
+#include <ModalDriver.h>
+#include <TarnuResourceIds.h>
+
+#include <cstdio>
+
+#include "CardUtilityMessages.h"
+#include "NetworkPropertiesFixture.h"
+
+namespace cardtest {
+namespace {
+
+using Step = zwtest::ModalDriver::Step;
+
+std::string Text(UINT id) { return zwf::LoadString(id); }
+
+std::vector<std::string> Texts(std::initializer_list<UINT> ids) {
+    std::vector<std::string> texts;
+    for (UINT id : ids) texts.push_back(Text(id));
+    return texts;
+}
+
+std::string ChannelText(int channel, int frequencyKhz) {
+    char text[128] = "";
+    std::snprintf(text, sizeof text, Text(IDS_CHANNEL_FORMAT).c_str(), channel, frequencyKhz);
+    return text;
+}
+
+// What the Association page shows when it opens.
+struct Shown {
+    std::string authentication;
+    std::string encryption;
+    std::vector<std::string> encryptionItems;
+    int adHoc = 0;
+    std::string channel;
+    size_t channelCount = 0;
+    bool channelEnabled = false;
+    bool ssidEnabled = false;
+    bool authenticationProperties = false;
+    bool encryptionProperties = false;
+    int pages = 0;
+};
+
+Shown Read(zwtest::ModalWindow& sheet) {
+    zwtest::ModalWindow page = sheet.CurrentPage();
+    const HWND p = page.Handle();
+    Shown shown;
+    shown.authentication = ComboSelection(p, IDC_ASSOC_AUTHENTICATION);
+    shown.encryption = ComboSelection(p, IDC_ASSOC_ENCRYPTION);
+    shown.encryptionItems = ComboItems(p, IDC_ASSOC_ENCRYPTION);
+    shown.adHoc = page.GetCheck(IDC_ASSOC_AD_HOC);
+    shown.channel = ComboSelection(p, IDC_ASSOC_CHANNEL);
+    shown.channelCount = ComboItems(p, IDC_ASSOC_CHANNEL).size();
+    shown.channelEnabled = page.IsEnabled(IDC_ASSOC_CHANNEL);
+    shown.ssidEnabled = page.IsEnabled(IDC_ASSOC_SSID);
+    shown.authenticationProperties = page.IsEnabled(IDC_ASSOC_AUTH_PROPERTIES);
+    shown.encryptionProperties = page.IsEnabled(IDC_ASSOC_ENCRYPTION_PROPERTIES);
+    shown.pages = TabCtrl_GetItemCount(PropSheet_GetTabControl(sheet.Handle()));
+    return shown;
+}
+
+// Selects the item with this text, as a person does.
+void Choose(zwtest::ModalWindow& sheet, int list, const std::string& text) {
+    zwtest::ModalWindow page = sheet.CurrentPage();
+    const int index = ComboIndex(page.Handle(), list, text);
+    ASSERT_GE(index, 0) << text;
+    page.SelectComboItem(list, index);
+}
+
+void PressOnPage(zwtest::ModalWindow& sheet, int id) { sheet.CurrentPage().Press(id); }
+
+class NetworkPropertiesTest : public NetworkPropertiesFixture {
+protected:
+    // Opens the sheet, reads the page and cancels.
+    Shown OpenAndRead(CWirelessNetworkPropertiesDialog& sheet) {
+        Shown shown;
+        zwtest::ModalDriver driver;
+        driver.Then([&](zwtest::ModalWindow& w) {
+            shown = Read(w);
+            w.Press(IDCANCEL);
+        });
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+        EXPECT_EQ(driver.UnexpectedWindows(), 0);
+        return shown;
+    }
+
+    // Runs the steps on the sheet and its dialogs; on IDOK saves like the opener does.
+    INT_PTR RunAndSave(CWirelessNetworkPropertiesDialog& sheet, CWrapProfile& profile,
+                       const std::vector<Step>& steps) {
+        zwtest::ModalDriver driver;
+        for (const Step& step : steps) driver.Then(step);
+        const INT_PTR result = sheet.DoModal();
+        EXPECT_EQ(driver.UnexpectedWindows(), 0);
+        EXPECT_TRUE(driver.AllStepsRun());
+        if (result == IDOK) {
+            sheet.SetProfile(&profile);
+            MarkJournal();
+            EXPECT_TRUE(sheet.SaveToProfile());
+            EXPECT_EQ(profile.SaveProfile(), 0);
+        }
+        return result;
+    }
+};
+
+TEST_F(NetworkPropertiesTest, ListsFollowTheNetworkAndTheAdapter) {
+    struct Case {
+        const char* name;
+        int highestEncryption;
+        std::string sections;
+        std::string faults;
+        std::string ssid;
+        UINT authentication;
+        UINT encryption;
+        std::vector<UINT> encryptionItems;
+        int adHoc;
+        std::string channel;
+    };
+    const std::string channel1 = ChannelText(1, 2412000);
+    const Case cases[] = {
+        {"privacy off", 6, Network("Cafe", "Security=open\n"), "", "Cafe", IDS_AUTH_OPEN,
+         IDS_ENCRYPTION_DISABLED, {IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_DISABLED}, 0, channel1},
+        {"privacy on", 6, Network("Home", "Security=wep\nKey=1234567890\n"), "", "Home", IDS_AUTH_OPEN,
+         IDS_ENCRYPTION_WEP, {IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_DISABLED}, 0, channel1},
+        {"WPA-PSK with TKIP", 6, Network("Office", std::string("Security=wpa-psk\n") + kWpaPskTkipElement), "",
+         "Office", IDS_AUTH_WPA_PSK, IDS_ENCRYPTION_TKIP,
+         {IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_TKIP, IDS_ENCRYPTION_AES}, 0, channel1},
+        {"adapter without AES", 4, Network("Office", std::string("Security=wpa-psk\n") + kWpaPskTkipElement), "",
+         "Office", IDS_AUTH_WPA_PSK, IDS_ENCRYPTION_TKIP, {IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_TKIP}, 0, channel1},
+        // The scan tells no AES; a new network opens on WEP.
+        {"WPA-PSK with AES", 6, Network("New", std::string("Security=wpa-psk\n") + kWpaPskAesElement), "", "New",
+         IDS_AUTH_WPA_PSK, IDS_ENCRYPTION_WEP, {IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_TKIP, IDS_ENCRYPTION_AES}, 0,
+         channel1},
+        {"WPA with TKIP", 6, Network("Corp", std::string("Security=wpa\n") + kWpaTkipElement), "", "Corp",
+         IDS_AUTH_WPA, IDS_ENCRYPTION_TKIP, {IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_TKIP, IDS_ENCRYPTION_AES}, 0,
+         channel1},
+        {"ad hoc on channel 6", 6, Network("Party", "Mode=adhoc\nChannel=6\n"), "", "Party", IDS_AUTH_OPEN,
+         IDS_ENCRYPTION_DISABLED, {IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_DISABLED}, 1, ChannelText(6, 2437000)},
+        {"ad hoc, channel list unreadable",
+         6, Network("Party", "Mode=adhoc\nChannel=6\n"), "CWrapDriverInterface::GetChannelList=0x80004005\n",
+         "Party", IDS_AUTH_OPEN, IDS_ENCRYPTION_DISABLED, {IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_DISABLED}, 1, ""},
+        {"not in range", 6, Network("Cafe", "Security=wep\n"), "", "Elsewhere", IDS_AUTH_OPEN,
+         IDS_ENCRYPTION_DISABLED, {IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_DISABLED}, 0, channel1},
+        // Added by hand: a hidden network (no name) in range must not decide anything.
+        {"new network beside a hidden one",
+         6, Network("", std::string("Security=wpa-psk\nMode=adhoc\n") + kWpaPskTkipElement), "", "",
+         IDS_AUTH_OPEN, IDS_ENCRYPTION_DISABLED, {IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_DISABLED}, 0, channel1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWorld(c.sections, c.highestEncryption, "", c.faults);
+        AttachedAdapter adapter;
+        ASSERT_TRUE(adapter.Attach());
+        int fetched = 0;
+        ASSERT_EQ(adapter.association.GetDriverScanList(&fetched), 0);
+        CWirelessNetworkPropertiesDialog sheet(IDS_NETWORK_PROPERTIES, nullptr, 0);
+        sheet.SetAdapterBinding(&adapter.binding);
+        sheet.associationPage.ssid = c.ssid;
+        sheet.associationPage.ssidLocked = !c.ssid.empty();
+        const Shown shown = OpenAndRead(sheet);
+        EXPECT_EQ(shown.authentication, Text(c.authentication));
+        EXPECT_EQ(shown.encryption, Text(c.encryption));
+        std::vector<std::string> items;
+        for (UINT id : c.encryptionItems) items.push_back(Text(id));
+        EXPECT_EQ(shown.encryptionItems, items);
+        EXPECT_EQ(shown.adHoc, c.adHoc);
+        EXPECT_EQ(shown.channel, c.channel);
+        EXPECT_EQ(shown.channelCount, c.channel.empty() ? 0u : 3u);
+        EXPECT_EQ(shown.channelEnabled, c.adHoc == 1);
+        EXPECT_EQ(shown.ssidEnabled, c.ssid.empty());
+        const bool wpaPsk = c.authentication == IDS_AUTH_WPA_PSK;
+        EXPECT_EQ(shown.authenticationProperties, wpaPsk);
+        EXPECT_EQ(shown.encryptionProperties, !wpaPsk && c.encryption == IDS_ENCRYPTION_WEP);
+        EXPECT_EQ(sheet.authenticationPage.associationAuth, sheet.associationPage.authentication);
+        EXPECT_EQ(sheet.authenticationPage.associationEncryption, sheet.associationPage.encryption);
+    }
+}
+
+TEST_F(NetworkPropertiesTest, AuthenticationChoiceRearrangesTheEncryptionList) {
+    WriteWorld(Network("Cafe", "Security=open\n"));
+    Attach();
+    auto sheet = MakeSheet("Cafe");
+    std::vector<Shown> seen;
+    zwtest::ModalDriver driver;
+    driver.Then([&](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_SHARED)); })
+        .Then([&](zwtest::ModalWindow& w) {
+            seen.push_back(Read(w));
+            Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_WPA_PSK));
+        })
+        .Then([&](zwtest::ModalWindow& w) {
+            seen.push_back(Read(w));
+            Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_OPEN));
+        })
+        .Then([&](zwtest::ModalWindow& w) {
+            seen.push_back(Read(w));
+            w.Press(IDCANCEL);
+        });
+    EXPECT_EQ(sheet->DoModal(), IDCANCEL);
+    ASSERT_EQ(seen.size(), 3u);
+    // Shared from Open: "Disabled" moved to the end, "WEP" selected.
+    EXPECT_EQ(seen[0].encryptionItems, Texts({IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_DISABLED}));
+    EXPECT_EQ(seen[0].encryption, Text(IDS_ENCRYPTION_WEP));
+    EXPECT_TRUE(seen[0].encryptionProperties);
+    // WPA-PSK: no "Disabled"; the encryption Properties off even with WEP selected.
+    EXPECT_EQ(seen[1].encryptionItems, Texts({IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_TKIP, IDS_ENCRYPTION_AES}));
+    EXPECT_EQ(seen[1].encryption, Text(IDS_ENCRYPTION_WEP));
+    EXPECT_FALSE(seen[1].encryptionProperties);
+    EXPECT_TRUE(seen[1].authenticationProperties);
+    // Open after WPA-PSK: "TKIP" gone, "AES" stays, "WEP" selected.
+    EXPECT_EQ(seen[2].encryptionItems, Texts({IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_AES, IDS_ENCRYPTION_DISABLED}));
+    EXPECT_EQ(seen[2].encryption, Text(IDS_ENCRYPTION_WEP));
+}
+
+TEST_F(NetworkPropertiesTest, AuthenticationPageFollowsTheSupplicant) {
+    struct Case {
+        const char* name;
+        std::string adapterLines;
+        std::string faults;
+        int pages;
+    };
+    const Case cases[] = {
+        {"enabled", "SupplicantEnabled=1\n", "", 2},
+        {"disabled", "SupplicantEnabled=0\n", "", 1},
+        {"query fails", "SupplicantEnabled=0\n", "CWrapAuthentication::GetIsMHSupplicantEnabled=0x80004005\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWorld("", 6, c.adapterLines, c.faults);
+        AttachedAdapter adapter;
+        ASSERT_TRUE(adapter.Attach());
+        CWirelessNetworkPropertiesDialog sheet(IDS_NETWORK_PROPERTIES, nullptr, 0);
+        sheet.SetAdapterBinding(&adapter.binding);
+        std::string caption;
+        bool applyShown = true;
+        zwtest::ModalDriver driver;
+        driver.Then([&](zwtest::ModalWindow& w) {
+            caption = w.Caption();
+            applyShown = w.IsVisible(ID_APPLY_NOW);
+            EXPECT_EQ(Read(w).pages, c.pages);
+            w.Press(IDCANCEL);
+        });
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+        EXPECT_EQ(sheet.GetPageCount(), c.pages);
+        EXPECT_EQ(caption, Text(IDS_NETWORK_PROPERTIES));
+        EXPECT_FALSE(applyShown);
+    }
+}
+
+// The setters every save starts with, for an infrastructure network.
+std::vector<std::string> Start(const std::string& ssid) {
+    return {"SetSSID(\"" + ssid + "\")", "SetTxRate(0)", "SetAllowMixedCells(0)", "SetNetworkType(1)",
+            "SetEnableWPA(0)"};
+}
+
+std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+TEST_F(NetworkPropertiesTest, OkWritesTheSettersInOrderAndTheProfileReopensAsStored) {
+    const std::string wepNetwork = Network("HomeWEP", "Security=wep\nKey=1234567890\n");
+    const std::string wpaNetwork = Network("Office", std::string("Security=wpa-psk\n") + kWpaPskTkipElement);
+    const Step ok = [](zwtest::ModalWindow& w) { w.Press(IDOK); };
+    struct Case {
+        const char* name;
+        std::string network;
+        std::string ssid;
+        std::vector<Step> steps;
+        std::vector<std::string> writes;
+        UINT reopenedAuthentication;
+        UINT reopenedEncryption;
+    };
+    const Case cases[] = {
+        {"open",
+         Network("Cafe", "Security=open\n"),
+         "Cafe",
+         {ok},
+         Join(Start("Cafe"), {"SetAuthenticationMode(0)", "SetEnableTKIP(0)", "SetEnableAES(0)", "SetWEPLevel(0)",
+                              "SetAuthenticationType(0)"}),
+         IDS_AUTH_OPEN,
+         IDS_ENCRYPTION_DISABLED},
+        {"shared",
+         wepNetwork,
+         "HomeWEP",
+         {[](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_SHARED)); }, ok},
+         Join(Start("HomeWEP"),
+              {"SetAuthenticationMode(1)", "SetEnableTKIP(0)", "SetEnableAES(0)", "SetAuthenticationType(1)"}),
+         IDS_AUTH_SHARED,
+         IDS_ENCRYPTION_WEP},
+        {"WEP with typed keys",
+         wepNetwork,
+         "HomeWEP",
+         {[](zwtest::ModalWindow& w) { PressOnPage(w, IDC_ASSOC_ENCRYPTION_PROPERTIES); },
+          [](zwtest::ModalWindow& keys) {
+              keys.SetText(IDC_WEP_KEYS_KEY1, "1234567890");
+              keys.SetText(IDC_WEP_KEYS_KEY2, "thirteen char");
+              keys.Press(IDOK);
+          },
+          ok},
+         Join(Start("HomeWEP"),
+              {"SetAuthenticationMode(0)", "SetEnableTKIP(0)", "SetEnableAES(0)", "SetAuthenticationType(1)",
+               "SetWEPLevel(2)", "SetDefaultKeyId(0)", "SetWEPKey(0, <secret:10>, 0, 1, &)",
+               "SetWEPKey(1, <secret:13>, 3, 0, &)"}),
+         IDS_AUTH_OPEN,
+         IDS_ENCRYPTION_WEP},
+        {"WEP with a pass phrase",
+         wepNetwork,
+         "HomeWEP",
+         {[](zwtest::ModalWindow& w) { PressOnPage(w, IDC_ASSOC_ENCRYPTION_PROPERTIES); },
+          [](zwtest::ModalWindow& keys) {
+              keys.SetCheck(IDC_WEP_KEYS_MANUAL, BST_UNCHECKED);
+              keys.SetCheck(IDC_WEP_KEYS_PASS_PHRASE_MODE, BST_CHECKED);
+              keys.SetText(IDC_WEP_KEYS_PASS_PHRASE, "thirteen char");
+              keys.SetText(IDC_WEP_KEYS_INDEX, "2");
+              keys.Press(IDC_WEP_KEYS_PASS_PHRASE_MODE);
+              keys.Press(IDOK);
+          },
+          ok},
+         Join(Start("HomeWEP"), {"SetAuthenticationMode(0)", "SetEnableTKIP(0)", "SetEnableAES(0)",
+                                 "SetAuthenticationType(1)", "SetWEPLevel(6)", "SetDefaultKeyId(1)",
+                                 "SetPassphrase(<secret:13>, 3, 1, &)"}),
+         IDS_AUTH_OPEN,
+         IDS_ENCRYPTION_WEP},
+        {"WPA-PSK with TKIP",
+         wpaNetwork,
+         "Office",
+         {[](zwtest::ModalWindow& w) { PressOnPage(w, IDC_ASSOC_AUTH_PROPERTIES); },
+          [](zwtest::ModalWindow& psk) {
+              psk.SetText(IDC_WPA_PSK_KEY, "office-secret");
+              psk.Press(IDOK);
+          },
+          ok},
+         Join(Start("Office"), {"SetWPAPSK(<secret:13>)", "SetAuthenticationType(7)", "SetEnableTKIP(1)",
+                                "SetEnableAES(0)"}),
+         IDS_AUTH_WPA_PSK,
+         IDS_ENCRYPTION_TKIP},
+        {"WPA-PSK with AES",
+         wpaNetwork,
+         "Office",
+         {[](zwtest::ModalWindow& w) {
+              Choose(w, IDC_ASSOC_ENCRYPTION, Text(IDS_ENCRYPTION_AES));
+              PressOnPage(w, IDC_ASSOC_AUTH_PROPERTIES);
+          },
+          [](zwtest::ModalWindow& psk) {
+              psk.SetText(IDC_WPA_PSK_KEY, "office-secret");
+              psk.Press(IDOK);
+          },
+          ok},
+         Join(Start("Office"), {"SetWPAPSK(<secret:13>)", "SetAuthenticationType(7)", "SetEnableTKIP(0)",
+                                "SetEnableAES(1)"}),
+         IDS_AUTH_WPA_PSK,
+         IDS_ENCRYPTION_AES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWorld(c.network);
+        AttachedAdapter adapter;
+        ASSERT_TRUE(adapter.Attach());
+        int fetched = 0;
+        ASSERT_EQ(adapter.association.GetDriverScanList(&fetched), 0);
+        CWrapProfile profile;
+        BindProfile(c.name, profile);
+        CWirelessNetworkPropertiesDialog sheet(IDS_NETWORK_PROPERTIES, nullptr, 0);
+        sheet.SetAdapterBinding(&adapter.binding);
+        sheet.associationPage.ssid = c.ssid;
+        sheet.associationPage.ssidLocked = true;
+        ASSERT_EQ(RunAndSave(sheet, profile, c.steps), IDOK);
+        EXPECT_EQ(ProfileWritesSinceMark(), c.writes);
+
+        CWrapProfile stored;
+        BindProfile(c.name, stored);
+        CWirelessNetworkPropertiesDialog reopened(IDS_NETWORK_PROPERTIES, nullptr, 0);
+        reopened.SetAdapterBinding(&adapter.binding);
+        reopened.associationPage.ssid = c.ssid;
+        reopened.associationPage.ssidLocked = true;
+        ShowStored(reopened, stored);
+        const Shown shown = OpenAndRead(reopened);
+        EXPECT_EQ(shown.authentication, Text(c.reopenedAuthentication));
+        EXPECT_EQ(shown.encryption, Text(c.reopenedEncryption));
+    }
+}
+
+TEST_F(NetworkPropertiesTest, StoredKeysAreShownAndNotWrittenAgainWhenUnchanged) {
+    // A stored default key id outside 0 to 3 opens the keys dialog on key 1.
+    WriteWorld(Network("HomeWEP", "Security=wep\nKey=1234567890\n") +
+                           "[Profile:5]\nSSID=HomeWEP\nAuthenticationType=1\nAuthenticationMode=1\n"
+                           "WEPKey0=1234567890\nWEPKeyType0=0\nWEPLevel=2\nDefaultKeyId=7\n");
+    Attach();
+    CWrapProfile profile;
+    BindProfile("5", profile);
+    auto sheet = MakeSheet("HomeWEP");
+    ShowStored(*sheet, profile);
+    std::string key1, index;
+    bool masked = false;
+    ASSERT_EQ(RunAndSave(*sheet, profile,
+                         {[](zwtest::ModalWindow& w) { PressOnPage(w, IDC_ASSOC_ENCRYPTION_PROPERTIES); },
+                          [&](zwtest::ModalWindow& keys) {
+                              key1 = keys.GetText(IDC_WEP_KEYS_KEY1);
+                              index = keys.GetText(IDC_WEP_KEYS_INDEX);
+                              masked = IsMasked(keys.Handle(), IDC_WEP_KEYS_KEY1);
+                              keys.Press(IDOK);
+                          },
+                          [](zwtest::ModalWindow& w) { w.Press(IDOK); }}),
+              IDOK);
+    EXPECT_EQ(key1, "1234567890");
+    EXPECT_TRUE(masked);
+    EXPECT_EQ(index, "1");
+    EXPECT_EQ(ProfileWritesSinceMark(),
+              Join(Start("HomeWEP"), {"SetAuthenticationMode(1)", "SetEnableTKIP(0)", "SetEnableAES(0)",
+                                      "SetAuthenticationType(1)", "SetWEPLevel(2)", "SetDefaultKeyId(0)"}));
+}
+
+TEST_F(NetworkPropertiesTest, StoredWepNetworkSavedWithoutTheKeysDialogKeepsItsKeys) {
+    WriteWorld("[Profile:5]\nSSID=HomeWEP\nAuthenticationType=1\nAuthenticationMode=0\n"
+                       "WEPKey0=1234567890\nWEPLevel=2\n");
+    Attach();
+    CWrapProfile profile;
+    BindProfile("5", profile);
+    auto sheet = MakeSheet("HomeWEP");
+    ShowStored(*sheet, profile);
+    ASSERT_EQ(RunAndSave(*sheet, profile, {[](zwtest::ModalWindow& w) { w.Press(IDOK); }}), IDOK);
+    EXPECT_EQ(ProfileWritesSinceMark(), Join(Start("HomeWEP"), {"SetAuthenticationMode(0)", "SetEnableTKIP(0)",
+                                                                "SetEnableAES(0)", "SetAuthenticationType(1)"}));
+}
+
+TEST_F(NetworkPropertiesTest, StoredWpaWithoutTkipSavesTheEncryptionItShows) {
+    // Mode 0 asks for "Disabled", which a WPA list does not offer: it shows "WEP".
+    WriteWorld("[Profile:6]\nSSID=OldWPA\nEnableWPA=1\nEnableTKIP=0\nAuthenticationMode=0\n");
+    Attach();
+    CWrapProfile profile;
+    BindProfile("6", profile);
+    auto sheet = MakeSheet("OldWPA");
+    ShowStored(*sheet, profile);
+    Shown shown;
+    ASSERT_EQ(RunAndSave(*sheet, profile, {[&](zwtest::ModalWindow& w) {
+                             shown = Read(w);
+                             w.Press(IDOK);
+                         }}),
+              IDOK);
+    EXPECT_EQ(shown.authentication, Text(IDS_AUTH_WPA));
+    EXPECT_EQ(shown.encryption, Text(IDS_ENCRYPTION_WEP));
+    EXPECT_EQ(sheet->associationPage.encryption, CAssociationPropertyPage::kWep);
+    EXPECT_EQ(sheet->authenticationPage.associationEncryption, CAssociationPropertyPage::kWep);
+    EXPECT_EQ(ProfileWritesSinceMark(),
+              Join(Start("OldWPA"), {"SetEnableWPA(1)", "SetEnableTKIP(0)", "SetEnableAES(0)",
+                                     "SetAuthenticationType(1)"}));
+}
+
+TEST_F(NetworkPropertiesTest, StoredAesProfileReopensAsAesAndChangesToTkip) {
+    const std::string stored = "[Profile:8]\nSSID=Office\nAuthenticationType=7\nEnableAES=1\n";
+    struct Case {
+        int highestEncryption;
+        UINT shown;
+    };
+    // Without AES on the adapter the list cannot show it.
+    for (const Case& c : {Case{6, IDS_ENCRYPTION_AES}, Case{4, IDS_ENCRYPTION_WEP}}) {
+        SCOPED_TRACE(c.highestEncryption);
+        WriteWorld(stored, c.highestEncryption);
+        AttachedAdapter adapter;
+        ASSERT_TRUE(adapter.Attach());
+        CWrapProfile profile;
+        BindProfile("8", profile);
+        CWirelessNetworkPropertiesDialog sheet(IDS_NETWORK_PROPERTIES, nullptr, 0);
+        sheet.SetAdapterBinding(&adapter.binding);
+        sheet.associationPage.ssid = "Office";
+        ShowStored(sheet, profile);
+        EXPECT_EQ(OpenAndRead(sheet).encryption, Text(c.shown));
+    }
+
+    CWrapProfile profile;
+    BindProfile("8", profile);
+    auto sheet = MakeSheet("Office");
+    ShowStored(*sheet, profile);
+    ASSERT_EQ(RunAndSave(*sheet, profile,
+                         {[](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_ENCRYPTION, Text(IDS_ENCRYPTION_TKIP)); },
+                          [](zwtest::ModalWindow& w) { w.Press(IDOK); }}),
+              IDOK);
+    EXPECT_EQ(ProfileWritesSinceMark(),
+              Join(Start("Office"), {"SetAuthenticationType(7)", "SetEnableTKIP(1)", "SetEnableAES(0)"}));
+}
+
+TEST_F(NetworkPropertiesTest, AdHocSaveWritesTheChosenChannelOrKeepsTheStoredOne) {
+    struct Case {
+        const char* name;
+        std::string faults;
+        std::string shownChannel;
+        std::string choose;  // channel chosen before OK, "" for none
+        std::vector<std::string> writes;
+    };
+    const std::vector<std::string> afterNetworkType = {"SetEnableWPA(0)", "SetAuthenticationMode(0)",
+                                                       "SetEnableTKIP(0)", "SetEnableAES(0)", "SetWEPLevel(0)",
+                                                       "SetAuthenticationType(0)"};
+    const std::vector<std::string> start = {"SetSSID(\"Party\")", "SetTxRate(0)", "SetAllowMixedCells(0)",
+                                            "SetNetworkType(0)"};
+    const Case cases[] = {
+        {"channel chosen", "", ChannelText(6, 2437000), ChannelText(11, 2462000),
+         Join(Join(start, {"SetDSFreq(2462000)"}), afterNetworkType)},
+        {"channel list unreadable", "CWrapDriverInterface::GetChannelList=0x80004005\n", "", "",
+         Join(start, afterNetworkType)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+        WriteWorld("[Profile:9]\nSSID=Party\nNetworkType=0\nDSFreq=2437000\nAuthenticationType=0\n", 6, "",
+                   c.faults);
+        AttachedAdapter adapter;
+        ASSERT_TRUE(adapter.Attach());
+        CWrapProfile profile;
+        BindProfile("9", profile);
+        CWirelessNetworkPropertiesDialog sheet(IDS_NETWORK_PROPERTIES, nullptr, 0);
+        sheet.SetAdapterBinding(&adapter.binding);
+        sheet.associationPage.ssid = "Party";
+        ShowStored(sheet, profile);
+        Shown shown;
+        ASSERT_EQ(RunAndSave(sheet, profile,
+                             {[&](zwtest::ModalWindow& w) {
+                                  shown = Read(w);
+                                  if (!c.choose.empty()) Choose(w, IDC_ASSOC_CHANNEL, c.choose);
+                              },
+                              [](zwtest::ModalWindow& w) { w.Press(IDOK); }}),
+                  IDOK);
+        EXPECT_EQ(shown.adHoc, 1);
+        EXPECT_EQ(shown.channel, c.shownChannel);
+        EXPECT_EQ(ProfileWritesSinceMark(), c.writes);
+    }
+}
+
+TEST_F(NetworkPropertiesTest, InitialKeyBecomesKeyOneAndTheDefault) {
+    struct Case {
+        std::string key;
+        std::string written;
+        std::string level;
+    };
+    const Case cases[] = {
+        {"thirteen char", "SetWEPKey(0, <secret:13>, 3, 1, &)", "SetWEPLevel(6)"},
+        {"0123456789", "SetWEPKey(0, <secret:10>, 0, 1, &)", "SetWEPLevel(2)"},
+        // A length outside the four forms keeps the defaults.
+        {"seven c", "SetWEPKey(0, <secret:7>, 1, 1, &)", "SetWEPLevel(0)"},
+    };
+    WriteWorld(Network("HomeWEP", "Security=wep\n"));
+    Attach();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        CWrapProfile profile;
+        BindProfile("3", profile);
+        auto sheet = MakeSheet("HomeWEP");
+        sheet->SetInitialKey(c.key);
+        Shown shown;
+        ASSERT_EQ(RunAndSave(*sheet, profile, {[&](zwtest::ModalWindow& w) {
+                                 shown = Read(w);
+                                 w.Press(IDOK);
+                             }}),
+                  IDOK);
+        EXPECT_EQ(shown.authentication, Text(IDS_AUTH_OPEN));
+        EXPECT_EQ(shown.encryption, Text(IDS_ENCRYPTION_WEP));
+        EXPECT_EQ(ProfileWritesSinceMark(),
+                  Join(Start("HomeWEP"), {"SetAuthenticationMode(0)", "SetEnableTKIP(0)", "SetEnableAES(0)",
+                                          "SetAuthenticationType(1)", c.level, "SetDefaultKeyId(0)", c.written}));
+    }
+}
+
+TEST_F(NetworkPropertiesTest, SheetRunsAgainAfterOkWithoutName) {
+    // Manual Add runs the same sheet again when OK came without a network name.
+    WriteWorld(Network("Cafe", "Security=open\n"));
+    Attach();
+    CWrapProfile profile;
+    BindProfile("4", profile);
+    auto sheet = MakeSheet("");
+    zwtest::ModalDriver first;
+    first.Then([](zwtest::ModalWindow& w) { w.Press(IDOK); });
+    ASSERT_EQ(sheet->DoModal(), IDOK);
+    EXPECT_EQ(sheet->GetSsid(), "");
+    Shown shown;
+    ASSERT_EQ(RunAndSave(*sheet, profile, {[&](zwtest::ModalWindow& w) {
+                             shown = Read(w);
+                             EXPECT_EQ(TextLimit(w.CurrentPage().Handle(), IDC_ASSOC_SSID), 32u);
+                             w.CurrentPage().SetText(IDC_ASSOC_SSID, "Typed");
+                             w.Press(IDOK);
+                         }}),
+              IDOK);
+    EXPECT_EQ(shown.authentication, Text(IDS_AUTH_OPEN));
+    EXPECT_EQ(shown.encryption, Text(IDS_ENCRYPTION_DISABLED));
+    EXPECT_TRUE(shown.ssidEnabled);
+    EXPECT_EQ(sheet->GetSsid(), "Typed");
+    EXPECT_EQ(ProfileWritesSinceMark(), Join(Start("Typed"), {"SetAuthenticationMode(0)", "SetEnableTKIP(0)",
+                                                              "SetEnableAES(0)", "SetWEPLevel(0)",
+                                                              "SetAuthenticationType(0)"}));
+}
+
+TEST_F(NetworkPropertiesTest, CloseMessageEndsTheOpenKeyDialogThenTheSheet) {
+    struct Case {
+        const char* name;
+        std::string network;
+        int button;
+    };
+    const Case cases[] = {
+        {"WPA-PSK dialog", Network("Office", std::string("Security=wpa-psk\n") + kWpaPskTkipElement),
+         IDC_ASSOC_AUTH_PROPERTIES},
+        {"WEP keys dialog", Network("Office", "Security=wep\n"), IDC_ASSOC_ENCRYPTION_PROPERTIES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWorld(c.network);
+        AttachedAdapter adapter;
+        ASSERT_TRUE(adapter.Attach());
+        int fetched = 0;
+        ASSERT_EQ(adapter.association.GetDriverScanList(&fetched), 0);
+        CWirelessNetworkPropertiesDialog sheet(IDS_NETWORK_PROPERTIES, nullptr, 0);
+        sheet.SetAdapterBinding(&adapter.binding);
+        sheet.associationPage.ssid = "Office";
+        HWND sheetWindow = nullptr;
+        std::string dialogCaption;
+        zwtest::ModalDriver driver;
+        driver.Then([&](zwtest::ModalWindow& w) {
+                  sheetWindow = w.Handle();
+                  PressOnPage(w, c.button);
+              })
+            .Then([&](zwtest::ModalWindow& dialog) {
+                dialogCaption = dialog.Caption();
+                PostMessageA(sheetWindow, WM_APP_CLOSE_DIALOGS, 0, 0);
+            });
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+        EXPECT_TRUE(driver.AllStepsRun());
+        EXPECT_EQ(driver.UnexpectedWindows(), 0);
+        EXPECT_NE(dialogCaption, Text(IDS_NETWORK_PROPERTIES));
+        EXPECT_EQ(sheet.associationPage.wpaPskDialog, nullptr);
+        EXPECT_EQ(sheet.associationPage.wepKeysDialog, nullptr);
+    }
+}
+
+TEST_F(NetworkPropertiesTest, AdapterLostWhileOpenThenClosedByTheChain) {
+    WriteWorld(Network("Office", std::string("Security=wpa-psk\n") + kWpaPskTkipElement));
+    Attach();
+    auto sheet = MakeSheet("Office");
+    MarkJournal();
+    HWND sheetWindow = nullptr;
+    Shown shown;
+    zwtest::ModalDriver driver;
+    driver
+        .Then([&](zwtest::ModalWindow& w) {
+            sheetWindow = w.Handle();
+            WriteWorldWithoutAdapter();
+            int highest = 0;
+            const DWORD start = GetTickCount();
+            while (adapter_.driver.GetHighestSupportedEncryption(&highest) == 0 && GetTickCount() - start < 3000)
+                Sleep(20);
+            // As the main sheet does when its adapter goes.
+            adapter_.binding.association = nullptr;
+            adapter_.binding.adapter = nullptr;
+            adapter_.binding.driver = nullptr;
+            Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_WPA));
+        })
+        .Then([&](zwtest::ModalWindow& w) {
+            shown = Read(w);
+            Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_WPA_PSK));
+            PressOnPage(w, IDC_ASSOC_AUTH_PROPERTIES);
+        })
+        .Then([&](zwtest::ModalWindow& psk) {
+            psk.SetText(IDC_WPA_PSK_KEY, "never saved");
+            PostMessageA(sheetWindow, WM_APP_CLOSE_DIALOGS, 0, 0);
+        });
+    EXPECT_EQ(sheet->DoModal(), IDCANCEL);
+    EXPECT_TRUE(driver.AllStepsRun());
+    EXPECT_EQ(driver.UnexpectedWindows(), 0);
+    // Without an adapter AES is not offered.
+    EXPECT_EQ(shown.encryptionItems, Texts({IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_TKIP}));
+    EXPECT_TRUE(ProfileWritesSinceMark().empty());
+    EXPECT_TRUE(sheet->associationPage.wpaPsk.empty());
+}
+
+}  // namespace
+}  // namespace cardtest
