@@ -1,9 +1,9 @@
 #include "DebugLogPath.h"
 
+#include "TextHelpers.h"
+
 std::string DebugLogFolder(const std::string& windowsFolder) {
-    std::string folder = windowsFolder;
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
-    return folder + "Temp\\zvDriverCDLog";
+    return WithTrailingBackslash(windowsFolder) + "Temp\\zvDriverCDLog";
 }
 
 std::string DebugLogBaseName(const std::string& moduleFileName) {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "TextHelpers.h"
+
 namespace {
 
 bool IsDotEntry(const char* name) {
@@ -64,11 +66,15 @@ int ForEachEntry(const char* folder, Visit visit) {
 
 }  // namespace
 
+bool FoldersOverlap(const std::string& first, const std::string& second) {
+    return IsSameOrInside(first, second) || IsSameOrInside(second, first);
+}
+
 int CopyDirectoryTree(std::string source, std::string destination) {
     if (!destination.empty() && destination.back() == '\\') destination.pop_back();
     if (IsSameOrInside(destination, source)) return 0;
     CreateDirectoryA(destination.c_str(), nullptr);
-    if (source.empty() || source.back() != '\\') source += '\\';
+    source = WithTrailingBackslash(source);
 
     WIN32_FIND_DATAA found;
     const HANDLE search = FindFirstFileA((source + "*.*").c_str(), &found);

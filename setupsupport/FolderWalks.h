@@ -12,6 +12,9 @@
 // anything when the destination is the source or lies inside it.
 int CopyDirectoryTree(std::string source, std::string destination);
 
+// True when the two folders are one or one lies inside the other.
+bool FoldersOverlap(const std::string& first, const std::string& second);
+
 // Deletes everything inside folder; the folder itself stays. Returns 1 when
 // the folder could be searched, else 0.
 int DeleteDirectoryTree(const char* folder);

@@ -5,33 +5,13 @@
 #include "FolderWalks.h"
 #include "HiddenProcess.h"
 #include "ModuleDirectory.h"
+#include "TextHelpers.h"
 
 namespace {
 
-std::string WithBackslash(std::string folder) {
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
-    return folder;
-}
-
-std::string FullPath(const std::string& path) {
-    char full[MAX_PATH] = "";
-    DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-    if (length == 0 || length >= MAX_PATH) return path;
-    std::string result = full;
-    while (result.size() > 3 && result.back() == '\\') result.pop_back();
-    return result;
-}
-
-bool StartsWithFolder(const std::string& path, const std::string& folder) {
-    std::string prefix = WithBackslash(folder);
-    return path.size() >= prefix.size() &&
-           CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, path.c_str(), static_cast<int>(prefix.size()),
-                          prefix.c_str(), static_cast<int>(prefix.size())) == CSTR_EQUAL;
-}
-
 bool FolderReadable(const std::string& folder) {
     WIN32_FIND_DATAA entry;
-    HANDLE search = FindFirstFileA((WithBackslash(folder) + "*.*").c_str(), &entry);
+    HANDLE search = FindFirstFileA((WithTrailingBackslash(folder) + "*.*").c_str(), &entry);
     if (search == INVALID_HANDLE_VALUE) return false;
     FindClose(search);
     return true;
@@ -51,21 +31,15 @@ std::string DestinationFrom(const std::string& answerFile) {
 
 }  // namespace
 
-bool FoldersOverlap(const std::string& first, const std::string& second) {
-    std::string a = FullPath(first), b = FullPath(second);
-    return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_EQUAL ||
-           StartsWithFolder(a, b) || StartsWithFolder(b, a);
-}
-
 OemSetupRun RunOemClientManagerSetup(const std::string& language, bool clearAttributesAgain) {
     OemSetupRun run;
     std::string programFolder;
     GetModuleDirectory(programFolder);
-    const std::string source = WithBackslash(programFolder) + kClientManagerFolder;
+    const std::string source = WithTrailingBackslash(programFolder) + kClientManagerFolder;
 
     char windows[MAX_PATH] = "";
     GetWindowsDirectoryA(windows, MAX_PATH);
-    const std::string temp = WithBackslash(windows) + "Temp";
+    const std::string temp = WithTrailingBackslash(windows) + "Temp";
     CreateDirectoryA(temp.c_str(), nullptr);
     const std::string staging = temp + "\\" + kClientManagerFolder;
 
@@ -107,7 +81,7 @@ OemSetupRun RunOemClientManagerSetup(const std::string& language, bool clearAttr
 int InstallOemClientManager(std::string language) {
     OemSetupRun run = RunOemClientManagerSetup(language, false);
     if (run.outcome != OemSetupOutcome::Finished) return 0;
-    const std::string program = WithBackslash(run.destination) + kClientManagerProgram;
+    const std::string program = WithTrailingBackslash(run.destination) + kClientManagerProgram;
     if (GetFileAttributesA(program.c_str()) == INVALID_FILE_ATTRIBUTES) return 0;
     ShellExecuteA(nullptr, "open", program.c_str(), nullptr, nullptr, SW_HIDE);
     return 1;

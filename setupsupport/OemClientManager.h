@@ -39,6 +39,3 @@ OemSetupRun RunOemClientManagerSetup(const std::string& language, bool clearAttr
 // 1 on success; 0 when the setup could not run or did not finish, or when
 // <destination>\CmZRV.exe does not exist afterwards.
 int InstallOemClientManager(std::string language);
-
-// True when the two folders are one or one lies inside the other.
-bool FoldersOverlap(const std::string& first, const std::string& second);

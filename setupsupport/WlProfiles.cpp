@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <cstring>
+#include <vector>
 
+#include "TextHelpers.h"
 #include "WlApiModule.h"
 
 namespace {
@@ -28,13 +30,6 @@ void ShowProfileRefused() {
 }
 
 }  // namespace
-
-std::string TrimWhiteSpace(const std::string& text) {
-    const char* white = " \t\r\n\v\f";
-    size_t first = text.find_first_not_of(white);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(white) - first + 1);
-}
 
 void ForEachWlProfile(const std::function<void(int handle, const std::string& name)>& visit) {
     if (!g_wlApiReady) return;
@@ -69,7 +64,11 @@ WlEncryptionRecord MakeWlEncryptionRecord(const std::string& key) {
 }
 
 int StoreNewWlProfile(const std::string& name, const std::string& ssid, const std::string& key) {
-    if (!g_wlApiReady || key.size() > kWlKeySlotBytes) return 0;
+    // A longer text would be stored cut off, or, for the name, never be read back and
+    // so never be replaced by the next run.
+    if (!g_wlApiReady || key.size() > kWlKeySlotBytes || ssid.size() > kWlMaxSsidBytes ||
+        name.size() > kWlMaxProfileNameBytes)
+        return 0;
     int handle = -1;
     g_wlApi.WLProfileIns(&handle);
     if (handle == 0 || handle == -1) return 0;
@@ -88,10 +87,13 @@ int StoreNewWlProfile(const std::string& name, const std::string& ssid, const st
     g_wlApi.WLCurrentProfileSet();
 
     // Only now that the new profile is stored do the old ones of its name go, so
-    // a refused insert leaves the user's profile in place.
+    // a refused insert leaves the user's profile in place. They are collected first:
+    // a library may refuse "next" after the current handle was deleted.
+    std::vector<int> sameName;
     ForEachWlProfile([&](int stored, const std::string& storedName) {
-        if (stored != handle && SameNameIgnoringCase(storedName, name)) g_wlApi.WLProfileDel(stored);
+        if (stored != handle && SameNameIgnoringCase(storedName, name)) sameName.push_back(stored);
     });
+    for (int stored : sameName) g_wlApi.WLProfileDel(stored);
     return handle;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "BrisvaneExitCode.h"
+#include "TextHelpers.h"
 #include "WlProfiles.h"
 
 namespace {

@@ -1,25 +1,18 @@
 #include "ProfileCredentials.h"
 
 #include "BrisvaneExitCode.h"
-#include "WlProfiles.h"
-
-namespace {
-
-bool IsMadeOf(const std::string& text, size_t length, const char* allowed) {
-    return text.size() == length && text.find_first_not_of(allowed) == std::string::npos;
-}
-
-}  // namespace
+#include "GatewayCredentials.h"
+#include "TextHelpers.h"
 
 int ResolveProfileCredentials(const std::string& ssidOption, const std::string& wepOption,
                               bool userProvided, ProfileCredentials& credentials) {
-    const std::string serial = TrimWhiteSpace(ssidOption);
-    const std::string key = TrimWhiteSpace(wepOption);
+    const std::string serial = TrimBlanks(ssidOption);
+    const std::string key = TrimBlanks(wepOption);
     credentials = ProfileCredentials();
     if (userProvided) {
-        if (!IsMadeOf(serial, 12, "0123456789")) return kBrisvaneBadSerialNumber;
-        if (!IsMadeOf(key, 10, "0123456789ABCDEF")) return kBrisvaneBadKey;
-        credentials.ssid = "ZARVO" + serial.substr(serial.size() - 3);
+        if (!IsGatewaySerialNumber(serial)) return kBrisvaneBadSerialNumber;
+        if (!IsGatewayKey(key)) return kBrisvaneBadKey;
+        credentials.ssid = GatewayNetworkName(serial);
     } else {
         credentials.ssid = ssidOption;
     }

@@ -3,12 +3,12 @@
 #include <mbstring.h>
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "HiddenProcess.h"
 #include "PelkExitCode.h"
 #include "ProfileLookup.h"
+#include "TextHelpers.h"
 
 // Keeps one driver scan, its wait and the list fetch together.
 class ScanLock {
@@ -31,24 +31,15 @@ const short kVendorSpecificElement = 221;
 const DWORD kAfterRegistrationMs = 2000;
 const DWORD kAfterServiceStartMs = 5000;
 const char kProfileDescription[] = "Zarvo 802.11G client connectivity";
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+// A library that keeps answering "more" is not followed further than the model's cursor goes.
+const int kMaxScanItems = 256;
+const int kMaxElements = 256;
 
 // The system folder, blanks trimmed, ending in "\".
 std::string SystemFolder() {
     char text[MAX_PATH] = {};
     GetSystemDirectoryA(text, MAX_PATH);
-    std::string folder = text;
-    const size_t first = folder.find_first_not_of(' ');
-    folder = first == std::string::npos
-                 ? std::string()
-                 : folder.substr(first, folder.find_last_not_of(' ') - first + 1);
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
-    return folder;
+    return WithTrailingBackslash(TrimBlanks(text));
 }
 
 void ApplyCommonSettings(CWrapProfile& profile, const std::string& name) {
@@ -79,23 +70,25 @@ void ApplyCommonSettings(CWrapProfile& profile, const std::string& name) {
     profile.SetProfileDesc(kProfileDescription);
 }
 
-void ApplyWpaPskSettings(CWrapProfile& profile, const std::string& key) {
+// Each answers the key setter's status: a profile without its key must not be stored.
+TARNU_STATUS ApplyWpaPskSettings(CWrapProfile& profile, const std::string& key) {
     profile.SetWEPLevel(WEP_LEVEL_NONE);
     profile.SetAuthenticationMode(AUTH_MODE_OPEN);
     profile.SetAuthenticationType(AUTH_TYPE_WPA_PSK);
     profile.SetEnableWPA(0);
-    profile.SetWPAPSK(key.c_str());
+    const TARNU_STATUS keySet = profile.SetWPAPSK(key.c_str());
     profile.SetEnableTKIP(1);
+    return keySet;
 }
 
-void ApplyWepSettings(CWrapProfile& profile, const std::string& key) {
+TARNU_STATUS ApplyWepSettings(CWrapProfile& profile, const std::string& key) {
     profile.SetWEPLevel(WEP_LEVEL_64);
     profile.SetAuthenticationMode(AUTH_MODE_OPEN);
     profile.SetAuthenticationType(AUTH_TYPE_WEP);
     profile.SetEnableWPA(0);
     profile.SetEnableTKIP(0);
     int isDefault = 1;
-    profile.SetWEPKey(0, key.c_str(), WEP_KEY_HEX_10, 1, &isDefault);
+    return profile.SetWEPKey(0, key.c_str(), WEP_KEY_HEX_10, 1, &isDefault);
 }
 
 }  // namespace
@@ -173,10 +166,12 @@ int CAdapterController::ScanNetworks(int seconds) {
 }
 
 bool CAdapterController::FindScannedSsid(const std::string& name) {
-    for (;;) {
+    // An empty name would match every item whose name is empty or cannot be read.
+    if (name.empty()) return false;
+    for (int item = 0; item < kMaxScanItems; ++item) {
         char ssid[260] = {};
-        association_.GetSSID(ssid, sizeof ssid);
-        if (_mbsicmp(reinterpret_cast<const unsigned char*>(ssid),
+        if (association_.GetSSID(ssid, sizeof ssid) == 0 &&
+            _mbsicmp(reinterpret_cast<const unsigned char*>(ssid),
                      reinterpret_cast<const unsigned char*>(name.c_str())) == 0) {
             return true;
         }
@@ -184,6 +179,7 @@ bool CAdapterController::FindScannedSsid(const std::string& name) {
         association_.NextListItem(&more);
         if (!more) return false;
     }
+    return false;
 }
 
 int CAdapterController::PurgeProfiles() {
@@ -202,7 +198,7 @@ bool CAdapterController::ReadWpaInfo() {
     bool answer = false;
     short id = -1;
     if (association_.GetIEVRElementId(&id) != 0) return false;
-    for (;;) {
+    for (int element = 0; element < kMaxElements; ++element) {
         if (id == kVendorSpecificElement) {
             answer = true;
             short length = -1;
@@ -238,11 +234,8 @@ int CAdapterController::CreateNetworkProfile(const std::string& name, const std:
     if (added != 0) return PELK_PROFILE_NAME_REFUSED;
 
     ApplyCommonSettings(profile, name);
-    if (wpa) {
-        ApplyWpaPskSettings(profile, key);
-    } else {
-        ApplyWepSettings(profile, key);
-    }
+    const TARNU_STATUS keySet = wpa ? ApplyWpaPskSettings(profile, key) : ApplyWepSettings(profile, key);
+    if (keySet != 0) return PELK_SAVE_FAILED;
 
     int loaded = 0;
     association_.LoadPreferredListFromStorage(&loaded);

@@ -27,16 +27,19 @@ public:
     // 0, or 4003 when the driver scan did not start.
     int ScanNetworks(int seconds);
     // True when the scan list, from its current item on, holds the name (any letter case);
-    // the list then stands on that item.
+    // the list then stands on that item. An empty name, or an item whose name cannot be
+    // read, never matches; at most 256 items are looked at.
     bool FindScannedSsid(const std::string& name);
     // Deletes every stored profile and empties the preferred list.
     int PurgeProfiles();
-    // True when the current scan-list item has a vendor-specific element; sets the flags.
+    // True when the current scan-list item has a vendor-specific element (among its first
+    // 256); sets the flags.
     bool ReadWpaInfo();
     int PskSeen() const { return wpa_.pskSeen; }
     int TkipSeen() const { return wpa_.tkipSeen; }
     // A WPA-PSK (wpa non-zero) or 64-bit WEP profile of the network under a new name,
-    // handed to the driver, saved and added to the preferred list. 0, 4004, 4005, 4008, 4009.
+    // handed to the driver, saved and added to the preferred list. 0, 4004 (the store cannot
+    // be counted or written), 4005, 4008, 4009 (not saved, also when the key is refused).
     int CreateNetworkProfile(const std::string& name, const std::string& key, int wpa);
     // Gives the network priority 1 and the other preferred items 2, 3, ... in list order.
     void MoveNetworkFirst(const std::string& name);

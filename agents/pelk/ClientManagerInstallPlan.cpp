@@ -1,12 +1,5 @@
 #include "ClientManagerInstallPlan.h"
 
-namespace {
-
-const unsigned long kPrimaryLanguageMask = 0x3FF;
-const unsigned long kSpanish = 0x0A;
-
-}  // namespace
-
 ClientManagerInstallPlan PlanClientManagerInstall(const std::string& staging,
                                                   const std::string& lang, int installType) {
     const std::string languageFolder = staging + "\\" + lang + "\\";
@@ -23,8 +16,4 @@ ClientManagerInstallPlan PlanClientManagerInstall(const std::string& staging,
         return {languageFolder + "setup.iss", "-s setup.iss", languageFolder + "setup.iss",
                 "COMPLETE_INSTALL"};
     }
-}
-
-std::string LanguageTextForLocale(unsigned long lcid) {
-    return (lcid & kPrimaryLanguageMask) == kSpanish ? "es" : "en";
 }

@@ -19,6 +19,3 @@ struct ClientManagerInstallPlan {
 // staging: the folder the CMR tree was copied to; lang: "en" or "es".
 ClientManagerInstallPlan PlanClientManagerInstall(const std::string& staging,
                                                   const std::string& lang, int installType);
-
-// "es" when the locale's primary language is Spanish, else "en".
-std::string LanguageTextForLocale(unsigned long lcid);

@@ -8,16 +8,12 @@
 #include "DebugLogFile.h"
 #include "FolderWalks.h"
 #include "HiddenProcess.h"
+#include "TextHelpers.h"
 #include "WindowsVersion.h"
 
 namespace {
 
 const char kDestinationSection[] = "{A3BC5D37-30F9-4CF7-BD5C-0DFF063E4B6D}-SdAskDestPath-0";
-
-std::string WithTrailingBackslash(std::string folder) {
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
-    return folder;
-}
 
 std::string WindowsFolder() {
     char text[MAX_PATH] = {};
@@ -54,9 +50,17 @@ bool InstallTarnuClientManager(const std::string& programFolder, const std::stri
 
     const std::string windowsFolder = WindowsFolder();
     CreateDirectoryA((windowsFolder + "Temp").c_str(), nullptr);
-    const std::string staging = windowsFolder + "Temp\\CMR";
-    CopyDirectoryTree(WithTrailingBackslash(programFolder) + "CMR", staging);
-    ClearAttributesTree(staging.c_str());
+    const std::string shipped = WithTrailingBackslash(programFolder) + "CMR";
+    // Run from Windows\Temp, the shipped folder is the staging folder (or holds it):
+    // the setup then runs where it ships, and nothing is copied or deleted.
+    const bool inPlace = FoldersOverlap(shipped, windowsFolder + "Temp\\CMR");
+    const std::string staging = inPlace ? shipped : windowsFolder + "Temp\\CMR";
+    if (inPlace) {
+        DebugLog("CM installer runs in place: %s\n", staging.c_str());
+    } else {
+        CopyDirectoryTree(shipped, staging);
+        ClearAttributesTree(staging.c_str());
+    }
 
     const ClientManagerInstallPlan plan = PlanClientManagerInstall(staging, lang, installType);
     const std::string target = staging + "\\setup.iss";
@@ -71,7 +75,7 @@ bool InstallTarnuClientManager(const std::string& programFolder, const std::stri
     const HiddenProgramRun run = RunHiddenProgram(setup, plan.setupArguments, setupWaitMs);
     if (!run.started) {
         DebugLog("Exit code for Ruk Installer = could not start\n");
-        RemoveStaging(staging);
+        if (!inPlace) RemoveStaging(staging);
         return false;
     }
     if (!run.finished) {
@@ -84,6 +88,6 @@ bool InstallTarnuClientManager(const std::string& programFolder, const std::stri
     DebugLog("Exit code for Ruk Installer = %d\n", static_cast<int>(run.exitCode));
 
     if (plan.installTypeName) StartCardUtility(plan);
-    RemoveStaging(staging);
+    if (!inPlace) RemoveStaging(staging);
     return true;
 }

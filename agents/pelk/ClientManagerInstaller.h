@@ -11,6 +11,8 @@ const DWORD kClientManagerSetupWaitMs = 300000;
 // answer file of the install type and the language ("en" or "es"), then, except for the
 // supplicant-only type and on Windows 2000, starts the card utility from the install folder.
 // False when the setup could not be started or was still running after setupWaitMs; a
-// setup still running keeps its staged copy.
+// setup still running keeps its staged copy. When programFolder\CMR and the staging
+// folder overlap (the agent runs from the Windows Temp folder), the setup runs in
+// place and nothing is copied or deleted.
 bool InstallTarnuClientManager(const std::string& programFolder, const std::string& lang,
                                int installType, DWORD setupWaitMs = kClientManagerSetupWaitMs);

@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "AdapterController.h"
-#include "ClientManagerInstallPlan.h"
 #include "ClientManagerInstaller.h"
+#include "LanguageText.h"
 #include "ModuleDirectory.h"
 #include "PelkApplication.h"
 #include "PelkCommandLine.h"
@@ -76,7 +76,7 @@ int RunPelk(const std::vector<std::string>& words) {
         PrintUsage();
         return PELK_TOO_FEW_ARGUMENTS;
     }
-    const std::string lang = LanguageTextForLocale(GetSystemDefaultLCID());
+    const std::string lang = SystemLanguageText();
 
     std::string networkName = line.ssid;
     std::string key = line.encKey;

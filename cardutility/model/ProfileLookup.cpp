@@ -37,11 +37,13 @@ bool FindProfileBySsid(CWrapProfile& profile, const std::string& ssid) {
 }
 
 // A name is free only when it is neither listed by index nor found by name, so a
-// failing count or a failing lookup never hands out a name already in use.
+// failing lookup never hands out a name already in use. A store that cannot be
+// counted gives no name at all: the caller reports that it cannot add a profile.
 std::string NextProfileName() {
     CWrapProfiles profiles;
     int count = 0;
-    if (profiles.Count(&count) != 0 || count < 0) count = 0;
+    if (profiles.Count(&count) != 0) return {};
+    if (count < 0) count = 0;
     const std::set<std::string> listed = StoredNames(profiles, count);
     const int lastProbe = count + kExtraNamesProbed;
     for (int i = 0; i <= lastProbe; ++i) {

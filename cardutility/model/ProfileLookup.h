@@ -9,6 +9,6 @@
 // profile is then bound to the first such profile by index.
 bool FindProfileBySsid(CWrapProfile& profile, const std::string& ssid);
 
-// The lowest decimal name ("0", "1", ...) that no stored profile has. Empty only when
-// the library claims every name it is asked about.
+// The lowest decimal name ("0", "1", ...) that no stored profile has. Empty when the
+// store cannot be counted, or when the library claims every name it is asked about.
 std::string NextProfileName();

@@ -33,9 +33,23 @@ CProfileSettings::CProfileSettings() : profile(new CWrapProfile) {}
 
 CProfileSettings::~CProfileSettings() { delete profile; }
 
-void CProfileSettings::SetWepKey(const std::string& key, int index) {
+namespace {
+
+bool IsWepKeyIndex(int index) {
+    return index >= 0 && index < kWepKeyCount;
+}
+
+}  // namespace
+
+std::string CProfileSettings::GetWepKey(int index) const {
+    return IsWepKeyIndex(index) ? wepKeys[index] : std::string();
+}
+
+bool CProfileSettings::SetWepKey(const std::string& key, int index) {
+    if (!IsWepKeyIndex(index)) return false;
     wepKeys[index] = key;
     wepKeyChanged[index] = true;
+    return true;
 }
 
 void CProfileSettings::SetWpaPsk(const std::string& key) {

@@ -28,10 +28,12 @@ public:
     void SetProfileName(const std::string& name) { profileName = name; }
     void SetSsid(const std::string& text) { ssid = text; }
     std::string GetSsid() const { return ssid; }
-    std::string GetWepKey(int index) const { return wepKeys[index]; }
+    // Empty for an index outside 0 to 3.
+    std::string GetWepKey(int index) const;
     std::string GetWpaPsk() const { return wpaPsk; }
-    // Marks the key to be written by the next Save.
-    void SetWepKey(const std::string& key, int index);
+    // Marks the key to be written by the next Save; false (nothing set) for an index
+    // outside 0 to 3.
+    bool SetWepKey(const std::string& key, int index);
     void SetWpaPsk(const std::string& key);
 
     // The stored profile the record talks to; owned.

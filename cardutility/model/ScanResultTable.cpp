@@ -15,7 +15,10 @@ CScanResultTable::~CScanResultTable() {
     if (mutex_ != nullptr) CloseHandle(mutex_);
 }
 
-bool CScanResultTable::Lock() { return WaitForSingleObject(mutex_, INFINITE) == WAIT_OBJECT_0; }
+bool CScanResultTable::Lock() {
+    const DWORD result = WaitForSingleObject(mutex_, INFINITE);
+    return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
+}
 
 void CScanResultTable::Unlock() { ReleaseMutex(mutex_); }
 
@@ -83,11 +86,13 @@ void CScanResultTable::ReadWpaElements(CBssidListCursor& cursor, CScanResult& en
 }
 
 int CScanResultTable::Rebuild(CBssidListCursor& cursor) {
-    if (!Lock()) {
-        // An abandoned mutex is still ours and must be released.
-        Unlock();
-        return kNotLocked;
-    }
+    if (!Lock()) return kNotLocked;
+    const int entries = RenewEntries(cursor);
+    Unlock();
+    return entries;
+}
+
+int CScanResultTable::RenewEntries(CBssidListCursor& cursor) {
     MarkAllUnseen();
     if (CanReachAdapter(binding) && cursor.FetchScanList() == 0) {
         const int count = cursor.GetCount();
@@ -99,7 +104,5 @@ int CScanResultTable::Rebuild(CBssidListCursor& cursor) {
         }
     }
     RemoveUnseen();
-    const int entries = static_cast<int>(entries_.size());
-    Unlock();
-    return entries;
+    return static_cast<int>(entries_.size());
 }

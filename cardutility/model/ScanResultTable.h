@@ -31,7 +31,8 @@ public:
     // Set by the sheet when it binds an adapter; not owned.
     AdapterBinding* binding = nullptr;
 
-    // True when the mutex was taken.
+    // True when the mutex was taken, also from a thread that ended holding it: the
+    // entries are renewed by the next rebuild anyway.
     bool Lock();
     void Unlock();
 
@@ -46,6 +47,8 @@ public:
     // Renews the table from the driver's scan list under the mutex; answers the
     // number of entries afterwards, or kNotLocked.
     int Rebuild(CBssidListCursor& cursor);
+    // The same for a caller that holds the lock already; answers the number of entries.
+    int RenewEntries(CBssidListCursor& cursor);
 
     // For readers holding the lock; only entries whose seen flag is set count.
     const Entries& GetEntries() const { return entries_; }

@@ -5,12 +5,10 @@
 
 #include "CardUtilityMessages.h"
 #include "IpAddressLookup.h"
-#include "NolvaroApp.h"
 
 namespace {
 
-constexpr UINT kHelpCommand = 57670;  // the framework's ID_HELP
-// Not a timer of the shutdown: deletes the sheets of vanished adapters once closed.
+// Not a timer of the shutdown: deletes what vanished adapters left while dialogs ran.
 constexpr UINT_PTR RETIRED_SHEETS_TIMER = 0x0BABE004;
 
 }  // namespace
@@ -22,6 +20,7 @@ CNolvaroMasterControlWindow::CNolvaroMasterControlWindow() {
 CNolvaroMasterControlWindow::~CNolvaroMasterControlWindow() {
     m_retiredSheets.clear();
     m_sheets.clear();
+    m_keptAdapterObjects.clear();
     UnloadIpHelper();
     DestroyWindow();
 }
@@ -129,6 +128,7 @@ void CNolvaroMasterControlWindow::DropVanishedAdapters() {
             SheetEntry entry = std::move(it->second);
             m_sheets.erase(it);
             entry.sheet->BindAdapter(nullptr, nullptr);
+            KeepWhileDialogOpen(entry);
             m_sheets[kNoAdapterKey].sheet = std::move(entry.sheet);
             m_bNoAdapter = true;
             return;
@@ -138,8 +138,13 @@ void CNolvaroMasterControlWindow::DropVanishedAdapters() {
     }
 }
 
+// Deleting a sheet deregisters its vendor callbacks; the library waits there for one
+// in flight (servicing the message it sends us), so none runs on a deleted sheet.
 void CNolvaroMasterControlWindow::RetireSheet(SheetEntry entry) {
-    if (entry.sheet->IsClosed() || !entry.sheet->HasOpenDialog()) return;  // deleted here and now
+    if (entry.sheet->IsClosed() || !entry.sheet->HasOpenDialog()) {
+        DeleteKeptObjectsOf(entry.sheet.get());
+        return;  // deleted here and now
+    }
     // A dialog of the sheet is running: the sheet closes through its own chain and
     // is deleted, with its adapter objects, once its window has ended.
     entry.sheet->PostMessage(WM_APP_CLOSE_DIALOGS);
@@ -147,9 +152,22 @@ void CNolvaroMasterControlWindow::RetireSheet(SheetEntry entry) {
     SetTimer(RETIRED_SHEETS_TIMER, kCloseWaitMs);
 }
 
-void CNolvaroMasterControlWindow::DeleteClosedRetiredSheets() {
+void CNolvaroMasterControlWindow::KeepWhileDialogOpen(SheetEntry& entry) {
+    if (!entry.sheet->HasOpenDialog()) return;  // the entry's objects go with it
+    m_keptAdapterObjects.push_back({entry.sheet.get(), std::move(entry.adapter), std::move(entry.driver)});
+    SetTimer(RETIRED_SHEETS_TIMER, kCloseWaitMs);
+}
+
+void CNolvaroMasterControlWindow::DeleteKeptObjectsOf(const CNolvaroPropertySheet* sheet) {
+    std::erase_if(m_keptAdapterObjects, [sheet](const KeptAdapterObjects& kept) { return kept.sheet == sheet; });
+}
+
+void CNolvaroMasterControlWindow::DeleteFinishedLeftovers() {
+    std::erase_if(m_keptAdapterObjects,
+                  [](const KeptAdapterObjects& kept) { return !kept.sheet->HasOpenDialog(); });
+    // A closed sheet has no dialog open, so nothing kept still points to it.
     std::erase_if(m_retiredSheets, [](const SheetEntry& entry) { return entry.sheet->IsClosed(); });
-    if (m_retiredSheets.empty()) KillTimer(RETIRED_SHEETS_TIMER);
+    if (m_retiredSheets.empty() && m_keptAdapterObjects.empty()) KillTimer(RETIRED_SHEETS_TIMER);
 }
 
 LRESULT CNolvaroMasterControlWindow::OnUtilityLaunch(WPARAM, LPARAM) {
@@ -168,7 +186,7 @@ LRESULT CNolvaroMasterControlWindow::OnUtilityStop(WPARAM, LPARAM) {
 
 void CNolvaroMasterControlWindow::OnTimer(UINT_PTR id) {
     if (id == RETIRED_SHEETS_TIMER) {
-        DeleteClosedRetiredSheets();
+        DeleteFinishedLeftovers();
         return;
     }
     if (id != CLOSE_WAIT_TIMER) {
@@ -191,10 +209,6 @@ void CNolvaroMasterControlWindow::OnTimer(UINT_PTR id) {
     AfxPostQuitMessage(0);
 }
 
-void CNolvaroMasterControlWindow::OnHelp() {
-    if (auto* app = dynamic_cast<CNolvaroApp*>(AfxGetApp())) app->WinHelp(0, 0);
-}
-
 const zwf::MessageMap& CNolvaroMasterControlWindow::Handlers() {
     using M = CNolvaroMasterControlWindow;
     static const zwf::MessageMap map = zwf::MessageMap::Derived<M, CFrameWnd>({
@@ -203,7 +217,6 @@ const zwf::MessageMap& CNolvaroMasterControlWindow::Handlers() {
         zwf::OnRegisteredMessage(WM_UTILITY_STOP, &M::OnUtilityStop),
         zwf::OnRegisteredMessage(WM_UTILITY_LAUNCH, &M::OnUtilityLaunch),
         zwf::OnMessage(WM_DEVICECHANGE, &M::OnDeviceChange),
-        zwf::OnCommand(kHelpCommand, &M::OnHelp),
     });
     return map;
 }

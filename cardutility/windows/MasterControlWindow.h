@@ -39,7 +39,6 @@ private:
     LRESULT OnUtilityStop(WPARAM, LPARAM);
     LRESULT OnUtilityLaunch(WPARAM, LPARAM);
     LRESULT OnDeviceChange(WPARAM event, LPARAM);
-    void OnHelp();
 
     void ScanAdapters();
     bool ReadAdapterKey(int index, char (&key)[260]);
@@ -48,7 +47,9 @@ private:
     void CreateAdapterlessSheet();
     void DropVanishedAdapters();
     void RetireSheet(SheetEntry entry);
-    void DeleteClosedRetiredSheets();
+    void KeepWhileDialogOpen(SheetEntry& entry);
+    void DeleteKeptObjectsOf(const CNolvaroPropertySheet* sheet);
+    void DeleteFinishedLeftovers();
     void DisableWzcOnce(CWrapNetAdapter* adapter, const std::string& key);
 
     CWrapNetAdapters m_adapters;
@@ -60,6 +61,15 @@ private:
     // Sheets of vanished adapters on their way out through the close chain, kept
     // until their open dialogs have ended.
     std::vector<SheetEntry> m_retiredSheets;
+    // The adapter objects of the last sheet, unbound while one of its dialogs ran: a
+    // device change arrives inside that dialog's modal loop, and the dialog's code
+    // resumes on them. Deleted once the sheet has no dialog open.
+    struct KeptAdapterObjects {
+        const CNolvaroPropertySheet* sheet;  // still one of m_sheets; not owned
+        std::unique_ptr<CWrapNetAdapter> adapter;
+        std::unique_ptr<CWrapDriverInterface> driver;
+    };
+    std::vector<KeptAdapterObjects> m_keptAdapterObjects;
     bool m_bNoAdapter = false;
     bool m_bShuttingDown = false;
 };

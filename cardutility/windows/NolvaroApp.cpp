@@ -4,6 +4,7 @@
 #include <shlwapi.h>
 
 #include "CardUtilityMessages.h"
+#include "HtmlHelpCall.h"
 #include "MasterControlWindow.h"
 #include "StartupSwitches.h"
 
@@ -14,8 +15,8 @@ constexpr char kMissingLibraryMessage[] =
     "The resource library TARNUEUI.dll is missing or damaged, so the card utility cannot start. "
     "Please install the card utility again.";
 constexpr UINT kHtmlHelpDisplayTopic = 0;  // HH_DISPLAY_TOPIC
-
-using HtmlHelpFunction = HWND(WINAPI*)(HWND, LPCSTR, UINT, DWORD_PTR);
+// The exit code of a start without its resource library, so that a setup sees the failure.
+constexpr int kResourceLibraryMissingExitCode = 1;
 
 }  // namespace
 
@@ -37,6 +38,7 @@ BOOL CNolvaroApp::InitInstance() {
     if (!LoadIdentity()) {
         // Without these texts the settings path would be "Software\" alone.
         MessageBoxA(nullptr, kMissingLibraryMessage, "Wireless Card Utility", MB_OK | MB_ICONSTOP);
+        m_bResourceLibraryMissing = true;
         return TRUE;
     }
     m_appName = m_identity.applicationName;
@@ -109,19 +111,14 @@ int CNolvaroApp::ExitInstance() {
     // The sheets go while the vendor library's thread can still reach this thread.
     m_pMainWnd = nullptr;
     m_masterWindow.reset();
-    return exitCode;
+    return m_bResourceLibraryMissing ? kResourceLibraryMissingExitCode : exitCode;
 }
 
-void CNolvaroApp::WinHelp(DWORD, UINT) {
+void CNolvaroApp::WinHelp(DWORD_PTR, UINT) {
     char program[MAX_PATH] = "";
     const DWORD length = GetModuleFileNameA(nullptr, program, MAX_PATH);
     const std::string helpFile = HelpFileName(length ? program : "", m_languageId);
-    static HMODULE htmlHelpLibrary = LoadLibraryA("hhctrl.ocx");
-    if (!htmlHelpLibrary) return;
-    auto htmlHelp = reinterpret_cast<HtmlHelpFunction>(
-        reinterpret_cast<void*>(GetProcAddress(htmlHelpLibrary, "HtmlHelpA")));
-    if (!htmlHelp) return;
-    htmlHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, helpFile.c_str(), kHtmlHelpDisplayTopic, 0);
+    CallHtmlHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, helpFile.c_str(), kHtmlHelpDisplayTopic, 0);
 }
 
 void CNolvaroCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL) {

@@ -19,7 +19,7 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     // Opens the help file of the chosen language; both arguments are ignored.
-    virtual void WinHelp(DWORD data, UINT command);
+    void WinHelp(DWORD_PTR data, UINT command) override;
 
     bool m_bStop = false;
     bool m_bStart = false;
@@ -36,6 +36,7 @@ private:
     void TellRunningInstance() const;
 
     IdentityStrings m_identity;
+    bool m_bResourceLibraryMissing = false;
     std::unique_ptr<CNolvaroMasterControlWindow> m_masterWindow;
 };
 

@@ -15,7 +15,6 @@ constexpr COLORREF kTransparent = RGB(255, 0, 255);
 constexpr UINT kTrayIconId = IDR_TRAY_MENU;
 constexpr UINT kBalloonSeconds = 10;
 constexpr UINT kBalloonClicked = NIN_BALLOONUSERCLICK;
-constexpr UINT kHelpCommand = 57670;  // the framework's ID_HELP
 constexpr DWORD kTextSize = 260;
 
 }  // namespace
@@ -26,6 +25,10 @@ CNolvaroPropertySheet::CNolvaroPropertySheet(UINT captionId, CWnd* parent, UINT 
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
              &m_wirelessNetworksPage, &m_linkStatusPage, &m_diagnosticsPage, &m_aboutPage}) {
         page->m_psp.dwFlags &= ~static_cast<DWORD>(PSP_HASHELP);
+        // The tabs show pictures only. Sized with the translated captions, the tab row
+        // of a longer language wraps into two lines and leaves an empty band below.
+        page->m_psp.dwFlags |= PSP_USETITLE;
+        page->m_psp.pszTitle = "";
         AddPage(page);
     }
     m_wirelessNetworksPage.m_pScanResults = &m_scanResults;
@@ -39,6 +42,8 @@ CNolvaroPropertySheet::CNolvaroPropertySheet(UINT captionId, CWnd* parent, UINT 
 }
 
 CNolvaroPropertySheet::~CNolvaroPropertySheet() {
+    // Safe only because deregistration waits for a callback in flight, servicing sent
+    // messages meanwhile: a media-state callback may be inside SendMessage to us.
     DeregisterAdapterEvents();
     delete m_binding.association;
     m_binding.association = nullptr;
@@ -46,10 +51,7 @@ CNolvaroPropertySheet::~CNolvaroPropertySheet() {
 }
 
 BOOL CNolvaroPropertySheet::OnInitDialog() {
-    // As a modal sheet, so that OK, Cancel and Apply stay on this modeless one.
-    m_bModeless = false;
     CPropertySheet::OnInitDialog();
-    m_bModeless = true;
 
     SetWindowText(m_title);
     if (!GetTabControl()->IsWindow()) return FALSE;
@@ -130,6 +132,9 @@ void CNolvaroPropertySheet::BindAdapter(CWrapNetAdapter* adapter, CWrapDriverInt
     if (m_hWnd && adapter) SetTimer(NETWORKS_AVAILABLE_TIMER, kNetworksAvailableMs);
 }
 
+// The library calls both callbacks on a thread of its own, which reads m_hWnd of this
+// sheet; it must not run after the sheet is gone, so the sheet relies on the library's
+// deregistration waiting for a callback in flight while it services sent messages.
 bool CNolvaroPropertySheet::RegisterAdapterEvents(CWrapNetAdapter* adapter) {
     if (!adapter || !m_binding.association) return false;
     try {
@@ -197,11 +202,9 @@ LRESULT CNolvaroPropertySheet::OnBssidListChanged(WPARAM, LPARAM) {
 void CNolvaroPropertySheet::RefreshScanResults() {
     if (!m_scanResults.Lock()) return;
     const size_t before = m_scanResults.GetEntries().size();
-    const int after = m_scanResults.Rebuild(m_bssidCursor);
-    if (after != CScanResultTable::kNotLocked) {
-        PostToPages(WM_APP_SCAN_LIST_UPDATED);
-        if (static_cast<size_t>(after) > before) SetTimer(NETWORKS_AVAILABLE_TIMER, kNetworksAvailableMs);
-    }
+    const size_t after = static_cast<size_t>(m_scanResults.RenewEntries(m_bssidCursor));
+    PostToPages(WM_APP_SCAN_LIST_UPDATED);
+    if (after > before) SetTimer(NETWORKS_AVAILABLE_TIMER, kNetworksAvailableMs);
     m_scanResults.Unlock();
 }
 
@@ -349,7 +352,7 @@ LRESULT CNolvaroPropertySheet::OnClose(WPARAM, LPARAM) {
 }
 
 void CNolvaroPropertySheet::OnHelpCommand() {
-    if (CWnd* main = AfxGetMainWnd(); main && main->IsWindow()) main->PostMessage(WM_COMMAND, kHelpCommand, 0);
+    if (CWnd* main = AfxGetMainWnd(); main && main->IsWindow()) main->PostMessage(WM_COMMAND, ID_HELP, 0);
 }
 
 void CNolvaroPropertySheet::OnDisableWzc() {

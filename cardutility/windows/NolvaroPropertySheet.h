@@ -60,6 +60,8 @@ public:
 protected:
     const zwf::MessageMap& GetMessageMap() const override { return Handlers(); }
     BOOL OnInitDialog() override;
+    // OK, Cancel and Apply stay on this modeless sheet: OK and Cancel hide it.
+    bool KeepsModalButtons() const override { return true; }
 
 private:
     bool RegisterAdapterEvents(CWrapNetAdapter* adapter);

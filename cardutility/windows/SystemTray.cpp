@@ -209,6 +209,15 @@ LRESULT CSystemTray::OnTooltipClickMessage(WPARAM, LPARAM) {
     return OnTooltipClick();
 }
 
+// Windows broadcasts power events to top-level windows only: a target hidden in the
+// tray (a child of the hidden parent) hears them through this window, which always is one.
+LRESULT CSystemTray::OnPowerBroadcast(WPARAM event, LPARAM data) {
+    CWnd* target = NotifyTarget();
+    if (!target || !target->m_hWnd || ::GetAncestor(target->m_hWnd, GA_PARENT) == ::GetDesktopWindow())
+        return TRUE;
+    return target->SendMessage(WM_POWERBROADCAST, event, data);
+}
+
 LRESULT CSystemTray::OnSettingChange(WPARAM flags, LPARAM) {
     Default();
     if (flags == SPI_SETWORKAREA && m_bAddPending) ReAddIcon();
@@ -275,6 +284,7 @@ const zwf::MessageMap& CSystemTray::Handlers() {
         zwf::OnMessage(WM_SETTINGCHANGE, &CSystemTray::OnSettingChange),
         zwf::OnRegisteredMessage(WM_TASKBAR_CREATED, &CSystemTray::OnTaskbarRestart),
         zwf::OnMessage(WM_TRAY_TOOLTIP_CLICK, &CSystemTray::OnTooltipClickMessage),
+        zwf::OnMessage(WM_POWERBROADCAST, &CSystemTray::OnPowerBroadcast),
     });
     return map;
 }

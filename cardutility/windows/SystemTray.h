@@ -62,6 +62,7 @@ private:
     LRESULT OnSettingChange(WPARAM flags, LPARAM section);
     LRESULT OnTaskbarRestart(WPARAM, LPARAM);
     LRESULT OnTooltipClickMessage(WPARAM, LPARAM);
+    LRESULT OnPowerBroadcast(WPARAM event, LPARAM data);
     void ReAddIcon();
     BOOL Modify(UINT flags);
 

@@ -95,8 +95,10 @@ protected:
     // table before the common controls act on them.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The common controls' initialisation (which makes the first page); a modeless
-    // sheet then hides its OK, Cancel and Apply buttons.
+    // sheet then hides its OK, Cancel and Apply buttons, unless it keeps them.
     virtual BOOL OnInitDialog();
+    // True for a modeless sheet that keeps OK, Cancel and Apply as a modal one has them.
+    virtual bool KeepsModalButtons() const { return false; }
 
     bool m_bModeless = false;
 

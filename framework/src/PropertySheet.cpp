@@ -196,7 +196,7 @@ const zwf::MessageMap& CPropertySheet::Handlers() {
 
 BOOL CPropertySheet::OnInitDialog() {
     BOOL result = static_cast<BOOL>(Default());
-    if (m_bModeless) {
+    if (m_bModeless && !KeepsModalButtons()) {
         for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP}) {
             if (HWND button = ::GetDlgItem(m_hWnd, id)) ::ShowWindow(button, SW_HIDE);
         }

@@ -160,13 +160,7 @@ public:
 
 protected:
     const zwf::MessageMap& GetMessageMap() const override { return Handlers(); }
-    BOOL OnInitDialog() override {
-        // Keep OK, Cancel and Apply, as a modal sheet has them.
-        m_bModeless = false;
-        BOOL result = CPropertySheet::OnInitDialog();
-        m_bModeless = true;
-        return result;
-    }
+    bool KeepsModalButtons() const override { return true; }
     void Hide() {
         ++hides;
         ShowWindow(SW_HIDE);

@@ -188,3 +188,18 @@ TEST_F(LongPathTest, CopySkipsADestinationPastTheLimit) {
 }
 
 }  // namespace
+
+TEST(FoldersOverlap, WhenOneIsOrHoldsTheOther) {
+    const struct {
+        const char* first;
+        const char* second;
+        bool overlap;
+    } rows[] = {
+        {"C:\\windows\\Temp\\ClientManager", "C:\\WINDOWS\\temp\\clientmanager\\", true},
+        {"C:\\windows\\Temp\\ClientManager\\x", "C:\\windows\\Temp\\ClientManager", true},
+        {"C:\\windows\\Temp", "C:\\windows\\Temp\\ClientManager", true},
+        {"C:\\windows\\Temp\\ClientManager2", "C:\\windows\\Temp\\ClientManager", false},
+        {"D:\\Setup\\ClientManager", "C:\\windows\\Temp\\ClientManager", false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.overlap, FoldersOverlap(row.first, row.second)) << row.first;
+}

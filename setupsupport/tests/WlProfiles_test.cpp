@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "MessageBoxAnswerer.h"
@@ -161,6 +162,38 @@ TEST_F(WlProfilesTest, ProfilesOfTheSameNameInAnyCaseAreReplacedAfterTheNewOneIs
     EXPECT_EQ("ZARVO560", ReadProfile(handle).ssid);
     EXPECT_LT(scenario_.JournalIndex("WLCurrentProfileSet() = 0"), scenario_.JournalIndex("WLProfileDel(1) = 0"));
     EXPECT_GE(scenario_.JournalIndex("WLProfileDel(3) = 0"), 0);
+}
+
+TEST_F(WlProfilesTest, EveryDuplicateGoesWhenTheLibraryRefusesNextAfterADelete) {
+    scenario_.Profiles({{"ZARVO", "Old1", ""}, {"zarvo", "Old2", ""}, {"Other", "Else", ""}, {"Zarvo", "Old3", ""}})
+        .Set("Adapter", "Walk", "strict");
+    Connect();
+    int handle = CreateWlProfile("ZARVO", "ZARVO560", "7305918264");
+    ASSERT_NE(0, handle);
+    EXPECT_EQ((WlProfileMap{{"Other", "3"}, {"ZARVO", std::to_string(handle)}}), Profiles());
+}
+
+TEST_F(WlProfilesTest, TheStoreKeepsNoKeyInClear) {
+    Connect();
+    int handle = CreateWlProfile("ZARVO", "ZARVO560", "7305918264");
+    ASSERT_NE(0, handle);
+    char profileKey[96];
+    snprintf(profileKey, sizeof profileKey, "Software\\Zarvo Standins\\OEM API\\Profiles\\%010d", handle);
+    HKEY key;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_CURRENT_USER, profileKey, 0, KEY_READ, &key));
+    char name[256];
+    BYTE data[2048];
+    for (DWORD index = 0;; ++index) {
+        DWORD nameLength = sizeof name, dataLength = sizeof data;
+        if (RegEnumValueA(key, index, name, &nameLength, nullptr, nullptr, data, &dataLength) != ERROR_SUCCESS) break;
+        const std::string bytes(reinterpret_cast<const char*>(data), dataLength);
+        EXPECT_EQ(std::string::npos, bytes.find("7305918264")) << name;
+    }
+    RegCloseKey(key);
+    // Read back whole, in every slot.
+    for (const WlKeySlot& slot : ReadProfile(handle).encryption.slots) {
+        EXPECT_EQ(std::string("7305918264"), std::string(slot.text, static_cast<size_t>(slot.length)));
+    }
 }
 
 TEST_F(WlProfilesTest, RefusedInsertKeepsTheStoredProfileAndSaysSo) {

@@ -64,7 +64,8 @@ extern "C" int WL_API_CALL WLFirstProfileHandleGet(int* handle) {
 
 // The next handle above the given one, so a walk goes on after a deleted profile.
 // The scenario's [Adapter] Walk makes it misbehave: "stuck" answers the same
-// handle, "failing" an error with a made-up handle, "endless" made-up handles.
+// handle, "failing" an error with a made-up handle, "endless" made-up handles,
+// "strict" refuses a handle that is no longer stored (as after a delete).
 extern "C" int WL_API_CALL WLNextProfileHandleGet(int handle, int* next) {
     if (!IsConnected()) return NotConnected("WLNextProfileHandleGet");
     if (!next) return WL_ERROR_INVALID_ARGUMENT;
@@ -74,6 +75,11 @@ extern "C" int WL_API_CALL WLNextProfileHandleGet(int handle, int* next) {
         int status = walk == "failing" ? WL_ERROR_INVALID_HANDLE : WL_OK;
         Journal("WLNextProfileHandleGet(%d) = %d (%d)", handle, status, *next);
         return status;
+    }
+    if (walk == "strict" && !ProfileExists(handle)) {
+        *next = 0;
+        Journal("WLNextProfileHandleGet(%d) = %d (0)", handle, WL_ERROR_INVALID_HANDLE);
+        return WL_ERROR_INVALID_HANDLE;
     }
     *next = 0;
     for (int stored : ProfileHandles()) {

@@ -1,6 +1,7 @@
 #include "ProfileStore.h"
 
 #include <windows.h>
+#include <wincrypt.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,6 +49,37 @@ void PutDword(HKEY key, const std::string& name, int value) {
 void PutText(HKEY key, const std::string& name, const std::string& value) {
     RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>(value.size() + 1));
+}
+
+void PutBinary(HKEY key, const char* name, const void* data, size_t size) {
+    RegSetValueExA(key, name, 0, REG_BINARY, static_cast<const BYTE*>(data), static_cast<DWORD>(size));
+}
+
+// The four key texts of a record, as one blob only this user can read back.
+std::string ProtectKeys(const WlEncryptionRecord& record) {
+    std::string keys;
+    for (const WlKeySlot& slot : record.slots) keys.append(slot.text, sizeof slot.text);
+    DATA_BLOB in{static_cast<DWORD>(keys.size()), reinterpret_cast<BYTE*>(keys.data())};
+    DATA_BLOB out{};
+    std::string blob;
+    if (CryptProtectData(&in, L"OEM API", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
+        blob.assign(reinterpret_cast<char*>(out.pbData), out.cbData);
+        LocalFree(out.pbData);
+    }
+    SecureZeroMemory(keys.data(), keys.size());
+    return blob;
+}
+
+void UnprotectKeys(const BYTE* blob, DWORD size, WlEncryptionRecord& record) {
+    DATA_BLOB in{size, const_cast<BYTE*>(blob)};
+    DATA_BLOB out{};
+    if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return;
+    if (out.cbData == sizeof record.slots[0].text * 4) {
+        for (size_t i = 0; i < 4; ++i)
+            memcpy(record.slots[i].text, out.pbData + i * sizeof record.slots[i].text, sizeof record.slots[i].text);
+    }
+    SecureZeroMemory(out.pbData, out.cbData);
+    LocalFree(out.pbData);
 }
 
 }  // namespace
@@ -137,10 +169,17 @@ StoredProfile LoadProfile(int handle) {
             DWORD value;
             memcpy(&value, data, sizeof value);
             profile.numbers[name] = static_cast<int>(value);
-        } else if (type == REG_BINARY && dataLength == sizeof profile.encryption) {
+        } else if (type == REG_BINARY && std::string(name) == "Encryption" &&
+                   dataLength == sizeof profile.encryption) {
             memcpy(&profile.encryption, data, sizeof profile.encryption);
         }
     }
+    // The keys come from their own protected value; the record holds only their lengths.
+    DWORD keysLength = sizeof data, type = 0;
+    if (RegQueryValueExA(key.get(), "Keys", nullptr, &type, data, &keysLength) == ERROR_SUCCESS &&
+        type == REG_BINARY)
+        UnprotectKeys(data, keysLength, profile.encryption);
+    SecureZeroMemory(data, sizeof data);
     return profile;
 }
 
@@ -149,8 +188,13 @@ void SaveProfile(int handle, const StoredProfile& profile) {
     if (!key.get()) return;
     for (const auto& [name, value] : profile.texts) PutText(key.get(), name, value);
     for (const auto& [name, value] : profile.numbers) PutDword(key.get(), name, value);
-    RegSetValueExA(key.get(), "Encryption", 0, REG_BINARY,
-                   reinterpret_cast<const BYTE*>(&profile.encryption), sizeof profile.encryption);
+    // Never a key in clear: the record goes without its key texts, which are kept apart,
+    // protected for this user.
+    WlEncryptionRecord withoutKeys = profile.encryption;
+    for (WlKeySlot& slot : withoutKeys.slots) SecureZeroMemory(slot.text, sizeof slot.text);
+    PutBinary(key.get(), "Encryption", &withoutKeys, sizeof withoutKeys);
+    const std::string keys = ProtectKeys(profile.encryption);
+    PutBinary(key.get(), "Keys", keys.data(), keys.size());
 }
 
 void DeleteProfile(int handle) {

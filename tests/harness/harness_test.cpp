@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestSupport.h"
 
 using namespace zwtest;
@@ -91,4 +93,27 @@ TEST(TempDir, HoldsFilesAndVanishesWithReadOnlyContents) {
         SetFileAttributesA((dir / "a\\b\\c.txt").c_str(), FILE_ATTRIBUTE_READONLY);
     }
     EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+namespace {
+
+int CALLBACK NoteFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM found) {
+    reinterpret_cast<std::vector<std::string>*>(found)->push_back(font->lfFaceName);
+    return 1;
+}
+
+}  // namespace
+
+// Dialog templates ask for these; without them Wine falls back to DejaVu and
+// draws close boxes with the letter "r".
+TEST(Prefix, SeesWinesOwnFonts) {
+    std::vector<std::string> families;
+    HDC screen = GetDC(nullptr);
+    LOGFONTA any{};
+    any.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExA(screen, &any, NoteFamily, reinterpret_cast<LPARAM>(&families), 0);
+    ReleaseDC(nullptr, screen);
+    for (const char* family : {"Tahoma", "MS Sans Serif", "Marlett"}) {
+        EXPECT_NE(std::find(families.begin(), families.end(), family), families.end()) << family;
+    }
 }

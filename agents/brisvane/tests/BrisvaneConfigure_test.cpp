@@ -67,6 +67,11 @@ std::vector<std::string> Describe(const std::vector<StoredOemProfile>& profiles)
 
 const std::string kKey32(32, '7');
 const std::string kKey33(33, '7');
+const std::string kSsid32(32, 'N');
+const std::string kSsid33(33, 'N');
+// The longest profile name the library gives back whole, and one byte more.
+const std::string kName259(259, 'P');
+const std::string kName260(260, 'P');
 
 const ConfigureCase kCases[] = {
     {.what = "a key, activated",
@@ -154,6 +159,27 @@ const ConfigureCase kCases[] = {
      .expectedCode = 3004,
      .expectedProfiles = {"Home|Old|0|0"},
      .expectedActive = "Home",
+     .expectBox = true},
+    {.what = "a network name that fills what a profile holds",
+     .words = Configure({"-ssid", kSsid32}),
+     .world = Stored({}),
+     .expectedProfiles = {"Home|" + kSsid32 + "|0|0"}},
+    {.what = "a network name longer than a profile holds",
+     .words = Configure({"-ssid", kSsid33, "-active", "1"}),
+     .world = Stored({{"Home", "Old"}}, 1),
+     .expectedCode = 3004,
+     .expectedProfiles = {"Home|Old|0|0"},
+     .expectedActive = "Home",
+     .expectBox = true},
+    {.what = "the longest profile name replaces its stored profile",
+     .words = {"-cardpres", "1", "-profilename", kName259, "-ssid", "Net"},
+     .world = Stored({{kName259, "Old"}}),
+     .expectedProfiles = {kName259 + "|Net|0|0"}},
+    {.what = "a profile name too long to be read back",
+     .words = {"-cardpres", "1", "-profilename", kName260, "-ssid", "Net"},
+     .world = Stored({{"Other", "Keep"}}),
+     .expectedCode = 3004,
+     .expectedProfiles = {"Other|Keep|0|0"},
      .expectBox = true},
     {.what = "a profile the library refuses",
      .words = Configure({"-ssid", "Net", "-wep", "12345", "-active", "1"}),

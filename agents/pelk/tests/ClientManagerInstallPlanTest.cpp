@@ -37,12 +37,4 @@ INSTANTIATE_TEST_SUITE_P(
                  "C:\\W\\Temp\\CMR\\es\\setup.iss"}),
     [](const testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.what); });
 
-TEST(LanguageTextForLocale, SpanishLocalesOnlyPickSpanish) {
-    EXPECT_EQ(LanguageTextForLocale(0x0C0A), "es");  // Spain, modern sort
-    EXPECT_EQ(LanguageTextForLocale(0x080A), "es");  // Mexico
-    EXPECT_EQ(LanguageTextForLocale(0x0409), "en");
-    EXPECT_EQ(LanguageTextForLocale(0x0407), "en");
-    EXPECT_EQ(LanguageTextForLocale(0x040B), "en");  // low byte close to Spanish
-}
-
 }  // namespace

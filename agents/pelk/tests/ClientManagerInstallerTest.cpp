@@ -39,4 +39,21 @@ TEST(InstallTarnuClientManager, ASetupStillRunningAfterTheWaitFailsAndKeepsItsFi
     RemoveDirectoryA(Staging().c_str());
 }
 
+TEST(InstallTarnuClientManager, RunFromTheTempFolderItRunsInPlaceAndDeletesNothing) {
+    // The shipped CMR folder is then Windows\Temp\CMR itself.
+    PelkFolder folder;
+    folder.ShipClientManager();
+    ASSERT_TRUE(CopyDirectoryTree(folder.Dir() / "CMR", Staging()));
+    ForgetSetupRun();
+
+    EXPECT_TRUE(InstallTarnuClientManager(WindowsFolder() + "\\Temp", "en", 101, 30000));
+    EXPECT_EQ(SetupRunValue("ExitCode"), "0");
+    for (const char* shipped : {"\\Setup.exe", "\\en\\MHOnly.iss", "\\es\\setup.iss"}) {
+        EXPECT_NE(GetFileAttributesA((Staging() + shipped).c_str()), INVALID_FILE_ATTRIBUTES) << shipped;
+    }
+    EXPECT_EQ(OwnLog().find("Cleaned up temp CM dir"), std::string::npos);
+    DeleteDirectoryTree(Staging().c_str());
+    RemoveDirectoryA(Staging().c_str());
+}
+
 }  // namespace

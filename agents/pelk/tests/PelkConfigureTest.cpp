@@ -104,7 +104,8 @@ bool ConnectsTo(const std::string& ssid) {
 const char kStoredProfiles[] =
     "[Profile:0]\nSSID=Alpha\n"
     "[Profile:1]\nSSID=Beta\n"
-    "[Profile:3]\nSSID=Delta\n"
+    "[Profile:3]\nSSID=Delta\n";
+const char kPreferredAlphaBeta[] =
     "[Preferred:{5A52564F-0001-4C00-8000-00A0C9000001}]\n"
     "1=0|Alpha|1|1\n"
     "2=1|Beta|2|1\n";
@@ -181,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct StoreCase {
     const char* what;
     std::string words;
+    std::string preferred;  // the stored preferred list
+    std::string faults;     // injected into the run only
     std::vector<std::string> profileNamesAfter;  // in store order
     std::string newProfileName;
     std::vector<PreferredItem> preferredAfter;
@@ -192,8 +195,10 @@ class PelkStoreEffects : public testing::TestWithParam<StoreCase> {};
 
 TEST_P(PelkStoreEffects, OnAStoreWithProfiles) {
     PelkFolder folder;
-    folder.SetWorld(kGatewayWorld + kStoredProfiles);
+    const std::string world = kGatewayWorld + kStoredProfiles + GetParam().preferred;
+    folder.SetWorld(world + GetParam().faults);
     ASSERT_EQ(folder.Run(GetParam().words, "win2k"), 0u);
+    folder.RewriteWorld(world);  // this process reads the store without the run's faults
     std::vector<std::string> names;
     std::string newName;
     for (const StoredProfile& profile : StoredProfiles()) {
@@ -209,14 +214,23 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, PelkStoreEffects,
     testing::Values(
         StoreCase{"NewProfileTakesTheFirstFreeNumber", "-ssid ZARVO012 -enckey 0123456789 -active 1 -skipcminstall 1",
-                  {"0", "1", "3", "2"}, "2", {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}},
+                  kPreferredAlphaBeta, "", {"0", "1", "3", "2"}, "2", {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}},
         StoreCase{"ActiveGivenLastWithoutValueMovesNothing", "-ssid ZARVO012 -enckey 0123456789 -skipcminstall 1 -active",
-                  {"0", "1", "3", "2"}, "2", {{"ZARVO012", 0}, {"Alpha", 1}, {"Beta", 2}}},
+                  kPreferredAlphaBeta, "", {"0", "1", "3", "2"}, "2", {{"ZARVO012", 0}, {"Alpha", 1}, {"Beta", 2}}},
+        // The new item lands behind Alpha, whose priority sorts before it.
+        StoreCase{"ANetworkBehindAnotherIsMovedFirst", "-ssid ZARVO012 -enckey 0123456789 -active 1 -skipcminstall 1",
+                  "[Preferred:{5A52564F-0001-4C00-8000-00A0C9000001}]\n1=0|Alpha|-1|1\n2=1|Beta|2|1\n", "",
+                  {"0", "1", "3", "2"}, "2", {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}},
         StoreCase{"PurgeLeavesOnlyTheNewProfile",
-                  "-ssid ZARVO012 -enckey 0123456789 -purgeprofiles 1 -active 1 -skipcminstall 1", {"0"}, "0",
-                  {{"ZARVO012", 1}}},
+                  "-ssid ZARVO012 -enckey 0123456789 -purgeprofiles 1 -active 1 -skipcminstall 1", kPreferredAlphaBeta,
+                  "", {"0"}, "0", {{"ZARVO012", 1}}},
+        // The purge cannot count the profiles: it deletes none and still empties the preferred list.
+        StoreCase{"PurgeThatCannotCountDeletesNoProfile",
+                  "-ssid ZARVO012 -enckey 0123456789 -purgeprofiles 1 -active 1 -skipcminstall 1",
+                  kPreferredAlphaBeta, "[Faults]\nCWrapProfiles::Count=0x80004005@1\n",
+                  {"0", "1", "3", "2"}, "2", {{"ZARVO012", 1}}},
         StoreCase{"SecondSsidCounts", "-ssid Nowhere -enckey 0123456789 -ssid ZARVO012 -skipcminstall 1 -active 1",
-                  {"0", "1", "3", "2"}, "2", {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}}),
+                  kPreferredAlphaBeta, "", {"0", "1", "3", "2"}, "2", {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}}),
     [](const testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.what); });
 
 TEST(PelkConfigure, ANetworkNameInOtherLettersIsFound) {

@@ -85,6 +85,7 @@ PelkFolder::PelkFolder() {
 }
 
 PelkFolder::~PelkFolder() {
+    if (process_.hProcess) WaitForExit(0);
     // The card utility an install started runs from inside this folder.
     EndPrograms("TARNUCFG.exe");
     SetEnvironmentVariableA("TARNUAPI_WORLD", nullptr);
@@ -92,8 +93,19 @@ PelkFolder::~PelkFolder() {
 
 void PelkFolder::SetWorld(const std::string& sections) {
     zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
-    dir_.WriteFile("World.ini", "[World]\nScanDelayMs=100\n" + sections);
+    RewriteWorld(sections);
     SetEnvironmentVariableA("TARNUAPI_WORLD", WorldPathOf(dir_).c_str());
+}
+
+void PelkFolder::RewriteWorld(const std::string& sections) {
+    dir_.WriteFile("World.ini", "[World]\nScanDelayMs=100\nJournal=journal.txt\n" + sections);
+}
+
+int PelkFolder::JournalCount(const std::string& call) const {
+    const std::string journal = ReadWholeFile(dir_ / "journal.txt");
+    int count = 0;
+    for (size_t at = journal.find(call); at != std::string::npos; at = journal.find(call, at + 1)) ++count;
+    return count;
 }
 
 void PelkFolder::UseDefaultWorld() {
@@ -126,11 +138,50 @@ void PelkFolder::ShipClientManager(const std::string& control) {
 
 std::optional<DWORD> PelkFolder::Run(const std::string& words, const char* windowsVersion,
                                      DWORD timeoutMs) {
+    if (!Start(words, windowsVersion)) return std::nullopt;
+    return WaitForExit(timeoutMs);
+}
+
+bool PelkFolder::Start(const std::string& words, const char* windowsVersion) {
     zwtest::SetWindowsVersion("PELK.exe", windowsVersion);
-    const std::string line = zwtest::QuoteArgument(dir_ / "PELK.exe") + (words.empty() ? "" : " " + words);
-    const zwtest::ProcessResult result = zwtest::RunProgram(line, timeoutMs, dir_.Path());
-    if (!result.started || !result.finished) return std::nullopt;
-    return result.exitCode;
+    std::string line = zwtest::QuoteArgument(dir_ / "PELK.exe") + (words.empty() ? "" : " " + words);
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE output = CreateFileA((dir_ / "output.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (output == INVALID_HANDLE_VALUE) return false;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    const BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        dir_.Path().c_str(), &startup, &process_);
+    CloseHandle(output);
+    if (!started) process_ = {};
+    return started != FALSE;
+}
+
+std::optional<DWORD> PelkFolder::WaitForExit(DWORD timeoutMs) {
+    if (!process_.hProcess) return std::nullopt;
+    std::optional<DWORD> code;
+    if (WaitForSingleObject(process_.hProcess, timeoutMs) == WAIT_OBJECT_0) {
+        DWORD exitCode = 0;
+        GetExitCodeProcess(process_.hProcess, &exitCode);
+        code = exitCode;
+    } else {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, 5000);
+    }
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+    process_ = {};
+    return code;
+}
+
+std::string PelkFolder::Output() const {
+    std::string text = ReadWholeFile(dir_ / "output.txt");
+    std::erase(text, '\r');
+    return text;
 }
 
 std::string WindowsFolder() {

@@ -28,8 +28,12 @@ public:
     const zwtest::TempDir& Dir() const { return dir_; }
 
     // Writes the scenario file and points the library (ours and PELK's) at it; the store
-    // starts empty.
+    // starts empty. The library journals its calls to journal.txt in this folder.
     void SetWorld(const std::string& sections);
+    // Writes the scenario file again, keeping the store: the world changes under a run.
+    void RewriteWorld(const std::string& sections);
+    // How often the library's journal names the call.
+    int JournalCount(const std::string& call) const;
     // The library's default world, as `make run` shows it.
     void UseDefaultWorld();
     // The CMR folder: Setup.exe, the en and es answer files, and a TARNUCFG.exe to install.
@@ -43,12 +47,18 @@ public:
     void PlaceCardUtility(const std::string& folder) const;
 
     // Runs PELK with the words under the Windows version; the exit code, or empty when
-    // it did not end in time.
+    // it did not end in time. Its standard output is kept for Output().
     std::optional<DWORD> Run(const std::string& words, const char* windowsVersion,
                              DWORD timeoutMs = 90000);
+    // The same run, started and left to run; WaitForExit ends it.
+    bool Start(const std::string& words, const char* windowsVersion);
+    std::optional<DWORD> WaitForExit(DWORD timeoutMs = 90000);
+    // What the last run printed, with line ends as "\n".
+    std::string Output() const;
 
 private:
     zwtest::TempDir dir_;
+    PROCESS_INFORMATION process_{};
 };
 
 // The setup stand-in's record of its last run: key=value lines.

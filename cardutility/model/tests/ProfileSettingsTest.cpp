@@ -152,6 +152,18 @@ TEST_F(ProfileSettingsTest, SaveAndLoadRoundTrip) {
     EXPECT_FALSE(r.wepKeyChanged[1]);
 }
 
+TEST(ProfileSettingsKeys, AnIndexOutsideTheFourKeysIsRefused) {
+    CProfileSettings r;
+    for (int index : {-1, 4, 1000}) {
+        EXPECT_FALSE(r.SetWepKey("0123456789", index)) << index;
+        EXPECT_EQ(r.GetWepKey(index), "") << index;
+    }
+    for (bool changed : r.wepKeyChanged) EXPECT_FALSE(changed);
+    EXPECT_TRUE(r.SetWepKey("0123456789", 3));
+    EXPECT_EQ(r.GetWepKey(3), "0123456789");
+    EXPECT_TRUE(r.wepKeyChanged[3]);
+}
+
 TEST_F(ProfileSettingsTest, FreshRecordStoresItsDefaults) {
     world.Write(World("Fresh"));
     CProfileSettings fresh;
@@ -312,9 +324,9 @@ TEST_F(ProfileSettingsTest, NextProfileName) {
         {"Empty", {}, "", "0"},
         {"Full", {"0", "1", "2"}, "", "3"},
         {"NoZero", {"1"}, "", "0"},
-        // A count the library cannot give must not end in an empty or used name.
-        {"NoCount", {"0", "1"}, "CWrapProfiles::Count=0x80004005\n", "2"},
-        {"NoCountGap", {"0", "2"}, "CWrapProfiles::Count=0x80004005\n", "1"},
+        // A store that cannot be counted gives no name, so the caller reports the failure.
+        {"NoCount", {"0", "1"}, "CWrapProfiles::Count=0x80004005\n", ""},
+        {"NoCountEmptyStore", {}, "CWrapProfiles::Count=0x80004005\n", ""},
     };
     for (const Case& c : cases) {
         std::string sections;

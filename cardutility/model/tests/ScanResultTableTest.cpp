@@ -210,3 +210,43 @@ TEST_F(ScanResultTableTest, StartScanNeedsAdapterAndAssociation) {
     EXPECT_EQ(world.JournalCalls("CWrapAutoAssociate::StartDriverScan").size(), scansBefore);
     EXPECT_TRUE(world.JournalCalls("CWrapAutoAssociate::GetDriverScanList").empty());
 }
+
+namespace {
+
+DWORD WINAPI LockAndEnd(void* table) {
+    static_cast<CScanResultTable*>(table)->Lock();
+    return 0;  // ends holding the mutex: abandoned
+}
+
+DWORD WINAPI TryLock(void* table) {
+    CScanResultTable& scanTable = *static_cast<CScanResultTable*>(table);
+    if (!scanTable.Lock()) return 0;
+    scanTable.Unlock();
+    return 1;
+}
+
+// Runs the function on a thread of its own and answers its exit code, or
+// STILL_ACTIVE when it is still waiting after five seconds.
+DWORD OnOtherThread(LPTHREAD_START_ROUTINE function, CScanResultTable& table) {
+    HANDLE thread = CreateThread(nullptr, 0, function, &table, 0, nullptr);
+    WaitForSingleObject(thread, 5000);
+    DWORD code = 0;
+    GetExitCodeThread(thread, &code);
+    CloseHandle(thread);
+    return code;
+}
+
+}  // namespace
+
+TEST_F(ScanResultTableTest, AnAbandonedMutexIsTakenAndReleasedAgain) {
+    OnOtherThread(&LockAndEnd, table);
+    EXPECT_EQ(ScanAndRebuild(NetworkSection("home", "Home", "00:0A:BC:11:22:33")), 1);
+    // Released by the rebuild: another thread gets it.
+    EXPECT_EQ(OnOtherThread(&TryLock, table), 1u);
+
+    OnOtherThread(&LockAndEnd, table);
+    ASSERT_TRUE(table.Lock());
+    EXPECT_EQ(table.RenewEntries(cursor), 1);
+    table.Unlock();
+    EXPECT_EQ(OnOtherThread(&TryLock, table), 1u);
+}

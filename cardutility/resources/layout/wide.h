@@ -5,7 +5,7 @@
 #define WEP_KEYS_W          277   // dialog 152
 
 #define NW_GROUP_W          232
-#define NW_BUTTON_W         70
+#define NW_BUTTON_W         66
 #define NW_MANUAL_ADD_W     84
 #define NW_WIDE_BUTTON_W    130
 #define DG_LABEL_W          96

@@ -1,4 +1,5 @@
 // The card utility's Win32-free rules: switches, key paths, help file, tray texts.
+#include <TarnuResourceIds.h>
 #include <gtest/gtest.h>
 
 #include "IdentityStrings.h"
@@ -56,13 +57,15 @@ TEST(HelpFileName, IsTheProgramFolderWithFourHexDigits) {
 }
 
 TEST(TrayStatus, AdapterStatesAndQualityLevels) {
-    const int states[][2] = {{0, 107}, {1, 122}, {2, 122}, {3, 122}, {4, 125}, {5, 112},
-                             {6, 113}, {7, 122}, {8, 124}, {9, 0},   {-1, 0}};
+    const int states[][2] = {{0, IDS_STATE_NOT_AVAILABLE},  {1, IDS_STATE_ASSOCIATED},     {2, IDS_STATE_ASSOCIATED},
+                             {3, IDS_STATE_ASSOCIATED},     {4, IDS_STATE_SCANNING},       {5, IDS_STATE_DISCONNECTED},
+                             {6, IDS_STATE_INT_TEST_FAIL},  {7, IDS_STATE_ASSOCIATED},     {8, IDS_STATE_RADIO_DISABLED},
+                             {9, 0},                        {-1, 0}};
     for (const auto& [state, id] : states) EXPECT_EQ(AdapterStateStringId(state), id) << state;
-    EXPECT_EQ(QualityLevel(false, 173), 0);
-    EXPECT_EQ(QualityLevel(true, 169), 0);
-    EXPECT_EQ(QualityLevel(true, 172), 3);
-    EXPECT_EQ(kQualityIconIds[QualityLevel(true, 173)], 513);
+    EXPECT_EQ(QualityLevel(false, IDS_QUALITY_EXCELLENT), 0);
+    EXPECT_EQ(QualityLevel(true, IDS_QUALITY_NOT_CONNECTED), 0);
+    EXPECT_EQ(QualityLevel(true, IDS_QUALITY_GOOD), 3);
+    EXPECT_EQ(kQualityIconIds[QualityLevel(true, IDS_QUALITY_EXCELLENT)], IDI_SIGNAL_EXCELLENT);
     EXPECT_EQ(FormatConnectedTip("%s\nSpeed: %d mbps\nSignal strength: %s", "HomeNet", 11, "good"),
               "HomeNet\nSpeed: 11 mbps\nSignal strength: good");
 }

@@ -42,7 +42,7 @@ void SheetFixture::TearDown() {
 }
 
 void SheetFixture::WriteWorld(const WorldOptions& options) {
-    std::string world = "[World]\nScanDelayMs=50\n"
+    std::string world = "[World]\nScanDelayMs=50\nJournal=journal.txt\n"
                         "[Adapter:{A}]\nRegString=0001\nDriverDescription=Card A\n" +
                         options.adapterExtra;
     if (options.networks) {
@@ -81,6 +81,31 @@ void SheetFixture::Connect() {
 
 void SheetFixture::Poll() {
     sheet_->SendMessage(WM_TIMER, STATUS_POLL_TIMER, 0);
+}
+
+int SheetFixture::JournalCount(const std::string& call) const {
+    const std::string journal = dir_.ReadFile("journal.txt").value_or("");
+    int count = 0;
+    for (size_t at = journal.find(call); at != std::string::npos; at = journal.find(call, at + 1)) ++count;
+    return count;
+}
+
+size_t SheetFixture::ScanEntryCount() {
+    if (!sheet_->m_scanResults.Lock()) return 0;
+    const size_t count = sheet_->m_scanResults.GetEntries().size();
+    sheet_->m_scanResults.Unlock();
+    return count;
+}
+
+bool SheetFixture::NetworksTimerRunning() {
+    // KillTimer answers whether there was one; start it again so nothing changes.
+    if (!::KillTimer(sheet_->m_hWnd, NETWORKS_AVAILABLE_TIMER)) return false;
+    sheet_->SetTimer(NETWORKS_AVAILABLE_TIMER, kNetworksAvailableMs);
+    return true;
+}
+
+void SheetFixture::StopNetworksTimer() {
+    ::KillTimer(sheet_->m_hWnd, NETWORKS_AVAILABLE_TIMER);
 }
 
 const ShellCall* SheetFixture::LastCall(DWORD message, UINT flag) const {

@@ -49,6 +49,12 @@ protected:
     void Poll();
 
     const ShellCall* LastCall(DWORD message, UINT flag) const;
+    // How often the vendor library's journal names the call.
+    int JournalCount(const std::string& call) const;
+    size_t ScanEntryCount();
+    // Whether the 20-second networks-available timer is running.
+    bool NetworksTimerRunning();
+    void StopNetworksTimer();
     std::vector<ShellCall> Balloons() const;
     static std::vector<ShellCall>& Calls();
 

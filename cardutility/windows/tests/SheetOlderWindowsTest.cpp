@@ -17,8 +17,10 @@ TEST_F(SheetOnOlderWindows, TrayMenuHasNoZeroConfigItems) {
     CMenu menu;
     CMenu* popup = sheet_->m_trayIcon.PrepareTrayMenu(menu);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(MenuItems(*popup), (std::vector<UINT>{32776, 32778, 0, 32772, 32774, 32771, 0, 32775}));
-    EXPECT_EQ(GetMenuDefaultItem(popup->m_hMenu, FALSE, 0), 32771u);
+    EXPECT_EQ(MenuItems(*popup),
+              (std::vector<UINT>{ID_TRAY_ABOUT, ID_TRAY_HELP, 0, ID_TRAY_CONNECTION_DETAILS, ID_TRAY_DIAGNOSTICS,
+                                 ID_TRAY_WIRELESS_NETWORKS, 0, ID_TRAY_EXIT}));
+    EXPECT_EQ(GetMenuDefaultItem(popup->m_hMenu, FALSE, 0), static_cast<UINT>(ID_TRAY_WIRELESS_NETWORKS));
 }
 
 #if ZW_SHELL_BALLOONS
@@ -57,6 +59,28 @@ TEST_F(SheetOnOlderWindows, AHostileNetworkNameShowsLiterallyInTheRichTooltip) {
     EXPECT_FALSE(sheet_->m_trayIcon.RichTip().IsShown());
     EXPECT_TRUE(sheet_->IsWindowVisible());
     EXPECT_EQ(sheet_->GetActivePage(), &sheet_->m_wirelessNetworksPage);
+}
+
+BOOL CALLBACK SendPowerEvent(HWND window, LPARAM event) {
+    SendMessageA(window, WM_POWERBROADCAST, static_cast<WPARAM>(event), 0);
+    return TRUE;
+}
+
+// As Windows does: to the top-level windows only.
+void BroadcastPowerEvent(WPARAM event) {
+    EnumThreadWindows(GetCurrentThreadId(), &SendPowerEvent, static_cast<LPARAM>(event));
+}
+
+TEST_F(SheetOnOlderWindows, StandbyHidesTheRichTooltipAlsoOfASheetInTheTray) {
+    MakeSheet();
+    for (bool inTray : {false, true}) {
+        SCOPED_TRACE(inTray ? "in the tray" : "on screen");
+        if (inTray) sheet_->SendMessage(WM_COMMAND, IDOK, 0);
+        sheet_->m_trayIcon.ShowTrayBalloon("Connected: HomeNet", kConnectionName, 0, 10);
+        ASSERT_TRUE(sheet_->m_trayIcon.RichTip().IsShown());
+        BroadcastPowerEvent(PBT_APMQUERYSTANDBY);
+        EXPECT_FALSE(sheet_->m_trayIcon.RichTip().IsShown());
+    }
 }
 
 TEST_F(SheetOnOlderWindows, HidingTheIconDeletesItWhereTheShellHasNoHiddenState) {

@@ -13,20 +13,20 @@ namespace {
 
 int IconForQuality(int qualityId) {
     switch (qualityId) {
-    case 170: return 515;
-    case 171: return 514;
-    case 172: return 512;
-    case 173: return 513;
-    default: return 516;
+    case IDS_QUALITY_WEAK: return IDI_SIGNAL_WEAK;
+    case IDS_QUALITY_MARGINAL: return IDI_SIGNAL_MARGINAL;
+    case IDS_QUALITY_GOOD: return IDI_SIGNAL_GOOD;
+    case IDS_QUALITY_EXCELLENT: return IDI_SIGNAL_EXCELLENT;
+    default: return IDI_SIGNAL_NONE;
     }
 }
 
 const char* QualityWord(int qualityId) {
     switch (qualityId) {
-    case 170: return "weak";
-    case 171: return "marginal";
-    case 172: return "good";
-    case 173: return "excellent";
+    case IDS_QUALITY_WEAK: return "weak";
+    case IDS_QUALITY_MARGINAL: return "marginal";
+    case IDS_QUALITY_GOOD: return "good";
+    case IDS_QUALITY_EXCELLENT: return "excellent";
     default: return "";
     }
 }
@@ -61,7 +61,7 @@ TEST_F(SheetXp, TrayTipAndIconFollowTheDriverStateAndSignal) {
         MakeSheet();
         if (c.connect) Connect();
         Poll();
-        const int quality = c.connect ? SignalQualityStringId(c.rssi) : 169;
+        const int quality = c.connect ? SignalQualityStringId(c.rssi) : IDS_QUALITY_NOT_CONNECTED;
         const std::string tip = c.tip ? c.tip
                                       : "HomeNet\nSpeed: 11 mbps\nSignal strength: " + std::string(QualityWord(quality));
         const ShellCall* tipCall = LastCall(NIM_MODIFY, NIF_TIP);
@@ -135,9 +135,14 @@ TEST_F(SheetXp, NetworksAvailableBalloonOnlyWhenDisconnectedWithNetworksInRange)
 }
 
 TEST_F(SheetXp, TrayMenuKeepsTheZeroConfigItemThatFitsAndWirelessNetworksIsDefault) {
-    const std::vector<UINT> whenManaged = {32776, 32778, 0, 32781, 0, 32772, 32774, 32771, 0, 32775};
-    const std::vector<UINT> whenNotManaged = {32776, 32778, 0, 32782, 0, 32772, 32774, 32771, 0, 32775};
-    const std::vector<UINT> withoutAdapter = {32776, 32778, 0, 32772, 32774, 32771, 0, 32775};
+    const std::vector<UINT> whenManaged = {ID_TRAY_ABOUT, ID_TRAY_HELP, 0, ID_TRAY_DISABLE_WZC, 0,
+                                           ID_TRAY_CONNECTION_DETAILS, ID_TRAY_DIAGNOSTICS,
+                                           ID_TRAY_WIRELESS_NETWORKS, 0, ID_TRAY_EXIT};
+    const std::vector<UINT> whenNotManaged = {ID_TRAY_ABOUT, ID_TRAY_HELP, 0, ID_TRAY_ENABLE_WZC, 0,
+                                              ID_TRAY_CONNECTION_DETAILS, ID_TRAY_DIAGNOSTICS,
+                                              ID_TRAY_WIRELESS_NETWORKS, 0, ID_TRAY_EXIT};
+    const std::vector<UINT> withoutAdapter = {ID_TRAY_ABOUT, ID_TRAY_HELP, 0, ID_TRAY_CONNECTION_DETAILS,
+                                              ID_TRAY_DIAGNOSTICS, ID_TRAY_WIRELESS_NETWORKS, 0, ID_TRAY_EXIT};
     struct Case {
         const char* adapterLines;
         bool withAdapter;
@@ -154,7 +159,7 @@ TEST_F(SheetXp, TrayMenuKeepsTheZeroConfigItemThatFitsAndWirelessNetworksIsDefau
         CMenu* popup = sheet_->m_trayIcon.PrepareTrayMenu(menu);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(MenuItems(*popup), *c.items);
-        EXPECT_EQ(GetMenuDefaultItem(popup->m_hMenu, FALSE, 0), 32771u);
+        EXPECT_EQ(GetMenuDefaultItem(popup->m_hMenu, FALSE, 0), static_cast<UINT>(ID_TRAY_WIRELESS_NETWORKS));
         DeleteSheet();
     }
 }
@@ -256,6 +261,193 @@ TEST_F(SheetXp, PowerQueriesAreGrantedAndHideNothingElse) {
     EXPECT_EQ(sheet_->SendMessage(WM_POWERBROADCAST, PBT_APMQUERYSUSPEND, 0), TRUE);
     EXPECT_EQ(sheet_->SendMessage(WM_POWERBROADCAST, PBT_APMQUERYSTANDBY, 0), TRUE);
     EXPECT_TRUE(sheet_->IsWindow());
+}
+
+TEST_F(SheetXp, LosingTheLinkSaysSoUpdatesTheTrayAndRestartsTheNetworksTimer) {
+    MakeSheet();
+    Connect();
+    Poll();
+    Calls().clear();
+    StopNetworksTimer();
+    // The network leaves range: the library reports the lost link.
+    WorldOptions gone;
+    gone.networks = false;
+    WriteWorld(gone);
+    const DWORD start = GetTickCount();
+    while (Balloons().empty() && GetTickCount() - start < 5000) zwtest::PumpMessages(50);
+    ASSERT_EQ(Balloons().size(), 1u);
+    EXPECT_EQ(Balloons()[0].info, "Wireless connection unavailable");
+    EXPECT_EQ(Balloons()[0].infoTitle, kConnectionName);
+    const ShellCall* tip = LastCall(NIM_MODIFY, NIF_TIP);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->tip, "Disconnected");
+    const ShellCall* icon = LastCall(NIM_MODIFY, NIF_ICON);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->icon, zwf::LoadIcon(IDI_SIGNAL_NONE));
+    EXPECT_TRUE(NetworksTimerRunning());
+}
+
+TEST_F(SheetXp, OnlyARebuildThatLeavesMoreEntriesRestartsTheNetworksTimer) {
+    const std::string home = "[Network:home]\nSsid=HomeNet\nBssid=00:1b:2c:00:00:01\n";
+    const std::string cafe = "[Network:cafe]\nSsid=Cafe\nBssid=00:1b:2c:00:00:02\n";
+    const std::string shop = "[Network:shop]\nSsid=Shop\nBssid=00:1b:2c:00:00:03\n";
+    struct Case {
+        const char* what;
+        std::string networks;
+        size_t entries;
+        bool restarted;
+    };
+    WorldOptions options;
+    options.networks = false;
+    options.adapterExtra = home;  // networks go after the adapter's section
+    WriteWorld(options);
+    MakeSheet();
+    ASSERT_EQ(ScanEntryCount(), 1u);
+    for (const Case& c : {Case{"one more", home + cafe, 2, true},
+                          Case{"one in, one out", home + shop, 2, false},
+                          Case{"one fewer", shop, 1, false}}) {
+        SCOPED_TRACE(c.what);
+        StopNetworksTimer();
+        options.adapterExtra = c.networks;
+        WriteWorld(options);
+        // The library renews the scan list and calls back; wait for that rebuild.
+        const DWORD start = GetTickCount();
+        const std::string newest = c.networks.substr(c.networks.rfind("Bssid=") + 6, 17);
+        auto rebuilt = [&] {
+            if (!sheet_->m_scanResults.Lock()) return false;
+            const bool done = sheet_->m_scanResults.GetEntries().size() == c.entries &&
+                              sheet_->m_scanResults.GetEntries().count(newest) == 1;
+            sheet_->m_scanResults.Unlock();
+            return done;
+        };
+        while (!rebuilt() && GetTickCount() - start < 5000) zwtest::PumpMessages(50);
+        ASSERT_TRUE(rebuilt());
+        EXPECT_EQ(NetworksTimerRunning(), c.restarted);
+    }
+}
+
+TEST_F(SheetXp, OkStartsANewAssociationOnlyForUnsavedChangesTheUtilityManages) {
+    struct Case {
+        const char* what;
+        UINT command;
+        bool unsaved;
+        bool zeroConfigManages;
+        int associations;
+    };
+    MakeSheet();
+    for (const Case& c : {Case{"OK with changes", IDOK, true, false, 1},
+                          Case{"OK without changes", IDOK, false, false, 0},
+                          Case{"OK while Windows manages the adapter", IDOK, true, true, 0},
+                          Case{"Cancel with changes", IDCANCEL, true, false, 0}}) {
+        SCOPED_TRACE(c.what);
+        CNolvaroWirelessNetworksPropertyPage& page = sheet_->m_wirelessNetworksPage;
+        page.m_bUnsavedChanges = c.unsaved;
+        page.m_bWzcManaged = c.zeroConfigManages;
+        const int before = JournalCount("CWrapAutoAssociate::StartNewAssociation");
+        sheet_->SendMessage(WM_COMMAND, c.command, 0);
+        EXPECT_EQ(JournalCount("CWrapAutoAssociate::StartNewAssociation") - before, c.associations);
+        EXPECT_EQ(page.m_bUnsavedChanges, c.unsaved && c.associations == 0);
+        EXPECT_FALSE(sheet_->IsWindowVisible());
+        CSystemTray::RestoreFromTray(sheet_.get());
+    }
+}
+
+// Records what the tray hands to its target window.
+class TrayTarget : public CWnd {
+public:
+    TrayTarget() { CreateEx(0, nullptr, "", WS_POPUP, RECT{0, 0, 0, 0}, nullptr, 0); }
+    ~TrayTarget() override { DestroyWindow(); }
+    std::vector<LPARAM> notifications;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_APP_TRAY_NOTIFY) {
+            notifications.push_back(lParam);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(SheetXp, TheTrayForwardsBalloonEventsButNotTheHiddenOne) {
+    MakeSheet();
+    TrayTarget target;
+    sheet_->m_trayIcon.SetNotifyTarget(&target);
+    for (LPARAM event : {NIN_BALLOONSHOW, NIN_BALLOONHIDE, NIN_BALLOONTIMEOUT, NIN_BALLOONUSERCLICK}) {
+        EXPECT_EQ(sheet_->m_trayIcon.SendMessage(WM_APP_TRAY_NOTIFY, IDR_TRAY_MENU, event), 1);
+    }
+    zwtest::PumpMessages(100);
+    EXPECT_EQ(target.notifications,
+              (std::vector<LPARAM>{NIN_BALLOONSHOW, NIN_BALLOONTIMEOUT, NIN_BALLOONUSERCLICK}));
+    // Another icon's events are not this tray's.
+    EXPECT_EQ(sheet_->m_trayIcon.SendMessage(WM_APP_TRAY_NOTIFY, IDR_TRAY_MENU + 1, NIN_BALLOONSHOW), 0);
+    sheet_->m_trayIcon.SetNotifyTarget(sheet_.get());
+}
+
+TEST_F(SheetXp, DoubleClickingTheIconOpensTheWirelessNetworksPage) {
+    MakeSheet();
+    sheet_->SetActivePage(&sheet_->m_aboutPage);
+    sheet_->SendMessage(WM_COMMAND, IDOK, 0);
+    ASSERT_FALSE(sheet_->IsWindowVisible());
+    sheet_->m_trayIcon.SendMessage(WM_APP_TRAY_NOTIFY, IDR_TRAY_MENU, WM_LBUTTONDBLCLK);
+    zwtest::PumpMessages(200);
+    EXPECT_TRUE(sheet_->IsWindowVisible());
+    EXPECT_EQ(sheet_->GetActivePage(), &sheet_->m_wirelessNetworksPage);
+}
+
+// Picks the first item of the tray menu with the keyboard once the menu is up.
+DWORD WINAPI PickFirstMenuItem(void*) {
+    for (int tries = 0; tries < 100; ++tries) {
+        if (HWND menu = FindWindowA("#32768", nullptr); menu && IsWindowVisible(menu)) {
+            PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
+            PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+            return 1;
+        }
+        Sleep(50);
+    }
+    return 0;
+}
+
+TEST_F(SheetXp, ACommandOfTheRightClickMenuReachesTheSheet) {
+    MakeSheet();
+    sheet_->SendMessage(WM_COMMAND, IDOK, 0);
+    HANDLE picker = CreateThread(nullptr, 0, &PickFirstMenuItem, nullptr, 0, nullptr);
+    // Returns when the menu closes.
+    EXPECT_EQ(sheet_->m_trayIcon.SendMessage(WM_APP_TRAY_NOTIFY, IDR_TRAY_MENU, WM_RBUTTONUP), 1);
+    WaitForSingleObject(picker, 10000);
+    DWORD picked = 0;
+    GetExitCodeThread(picker, &picked);
+    CloseHandle(picker);
+    ASSERT_EQ(picked, 1u) << "the tray menu did not show";
+    zwtest::PumpMessages(200);
+    EXPECT_TRUE(sheet_->IsWindowVisible());
+    EXPECT_EQ(sheet_->GetActivePage(), &sheet_->m_aboutPage);  // "About" is the first item
+}
+
+TEST_F(SheetXp, TrayTextsAreCutToWhatTheShellHolds) {
+    MakeSheet();
+    constexpr size_t kTip = 127, kBalloonText = 255, kBalloonTitle = 63;
+    sheet_->m_trayIcon.SetTipText(std::string(300, 't'));
+    ASSERT_NE(LastCall(NIM_MODIFY, NIF_TIP), nullptr);
+    EXPECT_EQ(LastCall(NIM_MODIFY, NIF_TIP)->tip, std::string(kTip, 't'));
+    sheet_->m_trayIcon.ShowTrayBalloon(std::string(300, 'b'), std::string(100, 'T'), 0, 10);
+    ASSERT_EQ(Balloons().size(), 1u);
+    EXPECT_EQ(Balloons()[0].info, std::string(kBalloonText, 'b'));
+    EXPECT_EQ(Balloons()[0].infoTitle, std::string(kBalloonTitle, 'T'));
+}
+
+TEST_F(SheetXp, TheSheetIsAsTallInEveryLanguage) {
+    const LANGID english = 0x0409;
+    std::vector<std::pair<LANGID, int>> heights;
+    for (LANGID language : {english, LANGID(0x0407), LANGID(0x040A), LANGID(0x040C), LANGID(0x0410)}) {
+        SetThreadLocale(MAKELCID(language, SORT_DEFAULT));
+        MakeSheet();
+        const RECT frame = sheet_->GetWindowRect();
+        heights.push_back({language, frame.bottom - frame.top});
+        DeleteSheet();
+    }
+    SetThreadLocale(MAKELCID(english, SORT_DEFAULT));
+    for (const auto& [language, height] : heights) EXPECT_EQ(height, heights[0].second) << std::hex << language;
 }
 
 TEST(RealTray, AnIconIsAddedToAndDeletedFromWinesNotificationArea) {

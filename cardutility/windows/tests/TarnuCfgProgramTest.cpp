@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <TarnuResourceIds.h>
+
 #include "CardUtilityProcess.h"
 
 using namespace cardtest;
@@ -126,16 +128,16 @@ TEST_F(TarnuCfgProgram, RemoveDeletesExactlyTheSettingsKey) {
     EXPECT_EQ(zwtest::ReadRegDword(HKEY_CURRENT_USER, sibling, "Stays"), 1u);
 }
 
-// String 210 of the resource library in one language (English when it has none).
+// The application name of the resource library in one language (English when it has none).
 std::string ApplicationNameIn(LANGID language) {
     HMODULE library = LoadLibraryExA((zwtest::ExeDirectory() + "\\TARNUEUI.dll").c_str(), nullptr,
                                      LOAD_LIBRARY_AS_DATAFILE);
     std::string text;
     for (LANGID tried : {language, LANGID(0x409)}) {
-        HRSRC block = FindResourceExA(library, RT_STRING, MAKEINTRESOURCEA(210 / 16 + 1), tried);
+        HRSRC block = FindResourceExA(library, RT_STRING, MAKEINTRESOURCEA(IDS_APPLICATION_NAME / 16 + 1), tried);
         if (!block) continue;
         const WCHAR* entry = static_cast<const WCHAR*>(LockResource(LoadResource(library, block)));
-        for (int i = 0; i < 210 % 16; ++i) entry += 1 + *entry;
+        for (int i = 0; i < IDS_APPLICATION_NAME % 16; ++i) entry += 1 + *entry;
         char narrow[256] = "";
         WideCharToMultiByte(CP_ACP, 0, entry + 1, *entry, narrow, sizeof narrow - 1, nullptr, nullptr);
         text = narrow;
@@ -223,6 +225,34 @@ TEST_F(TarnuCfgProgram, SheetsFollowTheAdaptersAcrossDeviceChanges) {
     EXPECT_EQ(ListSheets(first_.Id())[0].title, std::string(kApplicationName) + " - Card A");
     EXPECT_EQ(ListSheets(first_.Id()).size(), 1u);
     Stop();
+}
+
+TEST_F(TarnuCfgProgram, TheTrayMenusExitEndsEverySheetAndTheProgram) {
+    UseWorld(dir_, kAdapterA + kAdapterB + kNetworks);
+    StartFirst("/START", 2);
+    PostMessageA(ListSheets(first_.Id())[1].hwnd, WM_COMMAND, ID_TRAY_EXIT, 0);
+    DWORD exitCode = 99;
+    ASSERT_TRUE(first_.Wait(15000, &exitCode)) << "the card utility kept running";
+    EXPECT_EQ(exitCode, 0u);
+}
+
+TEST_F(TarnuCfgProgram, WithoutItsResourceLibraryItSaysSoAndEndsWithAFailure) {
+    zwtest::TempDir folder;
+    for (const char* file : {"TARNUCFG.exe", "TarnuApi.dll"}) {
+        ASSERT_TRUE(folder.CopyIn(zwtest::ExeDirectory() + "\\" + file, file));
+    }
+    zwtest::ChildProcess program;
+    ASSERT_TRUE(program.Start(zwtest::QuoteArgument(folder / "TARNUCFG.exe"), folder.Path()));
+    const auto box = zwtest::WaitForWindow(
+        [&](const zwtest::WindowInfo& info) {
+            return info.processId == program.Id() && info.title == "Wireless Card Utility" && info.visible;
+        },
+        15000);
+    ASSERT_TRUE(box.has_value());
+    PostMessageA(box->hwnd, WM_COMMAND, IDOK, 0);
+    DWORD exitCode = 0;
+    ASSERT_TRUE(program.Wait(15000, &exitCode));
+    EXPECT_NE(exitCode, 0u);
 }
 
 TEST_F(TarnuCfgProgram, WithoutAdapterThereIsOneSheetWithoutAdapter) {

@@ -29,7 +29,10 @@ TARNU_STATUS AdapterText(CWrapNetAdapter* self, Field field, char* buffer, DWORD
 }  // namespace
 
 CWrapNetAdapter::CWrapNetAdapter() : m_impl(new Impl) {}
-CWrapNetAdapter::~CWrapNetAdapter() { delete m_impl; }
+CWrapNetAdapter::~CWrapNetAdapter() {
+    JournalDeletion("CWrapNetAdapter::~CWrapNetAdapter");
+    delete m_impl;
+}
 
 TARNU_STATUS CWrapNetAdapter::GetAdapterID(char* buffer, DWORD capacity) {
     return RunCall("CWrapNetAdapter::GetAdapterID", FormatArguments(buffer, capacity), [&] {

@@ -32,7 +32,10 @@ int32_t HighestRate(const Bytes& rates) {
 }  // namespace
 
 CWrapDriverInterface::CWrapDriverInterface() : m_impl(new Impl) {}
-CWrapDriverInterface::~CWrapDriverInterface() { delete m_impl; }
+CWrapDriverInterface::~CWrapDriverInterface() {
+    JournalDeletion("CWrapDriverInterface::~CWrapDriverInterface");
+    delete m_impl;
+}
 
 TARNU_STATUS CWrapDriverInterface::Attach(CWrapNetAdapter* adapter) {
     return RunCall("CWrapDriverInterface::Attach", FormatArguments(adapter), [&]() -> TARNU_STATUS {

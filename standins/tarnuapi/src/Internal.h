@@ -49,6 +49,13 @@ TARNU_STATUS RunCall(const char* method, const std::string& arguments, Body&& bo
     return status;
 }
 
+// Journals the end of an object, so that a test sees when its caller deleted it.
+inline void JournalDeletion(const char* method) {
+    Runtime& runtime = Runtime::Get();
+    RuntimeLock lock(runtime);
+    runtime.Journal(method, "", S_OK, false);
+}
+
 inline TARNU_STATUS CopyText(const std::string& text, char* buffer, DWORD capacity) {
     if (!buffer || capacity == 0) return E_POINTER;
     size_t length = std::min<size_t>(text.size(), capacity - 1);
