@@ -1,5 +1,4 @@
-// The two numbers from the gateway's sticker: their checks, and what the
-// configuration runs make of them.
+// What the configuration runs make of the two numbers from the gateway's sticker.
 #pragma once
 
 #include <string>
@@ -7,13 +6,5 @@
 constexpr int kSerialNumberLength = 12;
 constexpr int kEncryptionKeyLength = 10;
 
-// Exactly 12 decimal digits.
-bool IsValidSerialNumber(const std::string& serial);
-// Exactly 10 hexadecimal digits, either case.
-bool IsValidEncryptionKey(const std::string& key);
-
 // PELK's words for a configuration run. PELK takes the key in upper case only.
 std::string ConfigurationArguments(const std::string& serial, const std::string& key);
-
-// The second family's network name: "ZARVO" and the serial number's last three digits.
-std::string OemNetworkName(const std::string& serial);

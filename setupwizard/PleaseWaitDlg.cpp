@@ -1,7 +1,7 @@
 #include "PleaseWaitDlg.h"
 
 #include "LintoraResourceIds.h"
-#include "WlProfiles.h"
+#include "TextHelpers.h"
 
 CPleaseWaitDlg::CPleaseWaitDlg(const std::string& text, CWnd* parent)
     : CDialog(IDD_PLEASE_WAIT, parent), m_text(TrimWhiteSpace(text)) {}

@@ -3,6 +3,7 @@
 #include "DebugLogFile.h"
 #include "GatewayQuestionDlg.h"
 #include "HiddenProcess.h"
+#include "LanguageText.h"
 #include "OemClientManager.h"
 #include "PelkRuns.h"
 #include "PleaseWaitDlg.h"
@@ -74,7 +75,7 @@ BOOL CSetupWizardApp::InitInstance() {
         ShowFlowMessage(kNoAdapterText, MB_ICONWARNING | MB_OK);
         return FALSE;
     }
-    language = SetupLanguageForLocale(GetSystemDefaultLCID());
+    language = SystemLanguageText();
 
     const std::string arguments = ArgumentsAfterProgramName(GetCommandLineA());
     if (ContainsWord(arguments, kResumeWord)) {

@@ -4,12 +4,14 @@
 
 #include "ConfigurationMessages.h"
 #include "DebugLogFile.h"
+#include "GatewayCredentials.h"
 #include "NetworkEntries.h"
 #include "OemClientManager.h"
 #include "PelkRuns.h"
 #include "PleaseWaitDlg.h"
 #include "RedirectedProcess.h"
 #include "SetupWizardApp.h"
+#include "TextHelpers.h"
 #include "WindowsVersion.h"
 #include "WirelessZeroConfig.h"
 #include "WizardMessages.h"
@@ -84,9 +86,10 @@ void CSetupWizardDlg::SelectField(int field) {
 bool CSetupWizardDlg::ValidateEntries() {
     UpdateData(TRUE);
     int invalidField = 0;
-    if (!IsValidSerialNumber(TrimWhiteSpace(serialNumber))) {
+    // The key is read off the sticker in either case; the check takes upper case.
+    if (!IsGatewaySerialNumber(TrimWhiteSpace(serialNumber))) {
         invalidField = IDC_SERIAL_NUMBER;
-    } else if (!IsValidEncryptionKey(TrimWhiteSpace(encryptionKey))) {
+    } else if (!IsGatewayKey(UpperCase(TrimWhiteSpace(encryptionKey)))) {
         invalidField = IDC_ENCRYPTION_KEY;
     }
     if (!invalidField) return true;
@@ -133,7 +136,7 @@ void CSetupWizardDlg::ConfigureThroughAgent(const std::string& serial, const std
 }
 
 void CSetupWizardDlg::ConfigureSecondFamily(const std::string& serial, const std::string& key) {
-    g_ssid = OemNetworkName(serial);
+    g_ssid = GatewayNetworkName(serial);
     g_key = key;
     if (m_waitWindow) m_waitWindow->ShowAndPaint();
     // The profile replaces an older one of its name only once it is stored, so

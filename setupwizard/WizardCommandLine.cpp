@@ -16,9 +16,3 @@ std::string ArgumentsAfterProgramName(const std::string& commandLine) {
 bool ContainsWord(const std::string& arguments, const char* word) {
     return arguments.find(word) != std::string::npos;
 }
-
-std::string SetupLanguageForLocale(unsigned long lcid) {
-    const unsigned long kPrimaryLanguageMask = 0x3FF;
-    const unsigned long kSpanish = 0x0A;
-    return (lcid & kPrimaryLanguageMask) == kSpanish ? "es" : "en";
-}

@@ -11,7 +11,3 @@ constexpr char kNoZarvoWord[] = "-nozarvo";
 std::string ArgumentsAfterProgramName(const std::string& commandLine);
 
 bool ContainsWord(const std::string& arguments, const char* word);
-
-// "es" for a locale whose primary language is Spanish, else "en": the language
-// folder of the client-manager setups.
-std::string SetupLanguageForLocale(unsigned long lcid);

@@ -36,13 +36,6 @@ TEST(WizardCommandLine, WordsAreFoundAnywhereAfterTheProgramName) {
     }
 }
 
-TEST(WizardCommandLine, SpanishLocalesGiveSpanishSetups) {
-    EXPECT_EQ(SetupLanguageForLocale(0x0C0A), "es");
-    EXPECT_EQ(SetupLanguageForLocale(0x080A), "es");  // Mexican Spanish
-    EXPECT_EQ(SetupLanguageForLocale(0x0403), "en");  // Catalan
-    EXPECT_EQ(SetupLanguageForLocale(0x0409), "en");
-}
-
 class ResumeShortcutTest : public ::testing::Test {
 protected:
     void SetUp() override { wizardtest::RemoveResumeShortcut(); }

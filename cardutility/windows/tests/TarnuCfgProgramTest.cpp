@@ -258,9 +258,14 @@ TEST_F(TarnuCfgProgram, WithoutItsResourceLibraryItSaysSoAndEndsWithAFailure) {
 TEST_F(TarnuCfgProgram, WithoutAdapterThereIsOneSheetWithoutAdapter) {
     RewriteWorld(dir_, kNetworks);
     StartFirst("");
+    // A start without switches shows the sheet once its window is complete.
     std::vector<SheetWindow> sheets = ListSheets(first_.Id());
+    for (const DWORD start = GetTickCount(); !sheets.empty() && !sheets[0].visible && GetTickCount() - start < 10000;
+         sheets = ListSheets(first_.Id()))
+        zwtest::PumpMessages(100);
+    ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].title, kApplicationName);
-    EXPECT_TRUE(sheets[0].visible);  // a start without switches shows it
+    EXPECT_TRUE(sheets[0].visible);
     Stop();
 }
 
