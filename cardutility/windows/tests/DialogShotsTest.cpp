@@ -14,25 +14,12 @@
 namespace cardtest {
 namespace {
 
-class DialogShots : public NetworkPropertiesFixture {
-protected:
-    void Shoot(CDialog& dialog, const std::string& name) {
-        zwtest::ModalDriver driver;
-        driver.Then([&](zwtest::ModalWindow& w) {
-            zwtest::PumpMessages(200);
-            zwtest::SaveScreenshot(folder + "\\" + name + ".bmp", w.Handle());
-            w.Press(IDCANCEL);
-        });
-        dialog.DoModal();
-    }
-
-    std::string folder;
-};
+class DialogShots : public NetworkPropertiesFixture {};
 
 TEST_F(DialogShots, EachDialogAndPageInEnglishAndGerman) {
     const char* shots = std::getenv("ZW_DIALOG_SHOTS");
     if (!shots) GTEST_SKIP() << "ZW_DIALOG_SHOTS not set";
-    folder = shots;
+    shotsFolder = shots;
     WriteWorld(Network("Office", std::string("Security=wpa-psk\n") + kWpaPskTkipElement));
     Attach();
     struct Language {
@@ -47,25 +34,25 @@ TEST_F(DialogShots, EachDialogAndPageInEnglishAndGerman) {
         CWepKeysDialog wepKeys(nullptr);
         wepKeys.wepKeys = {"0123456789", "", "thirteen char", ""};
         wepKeys.passPhrase = "my pass";
-        Shoot(wepKeys, "152-wep-keys" + suffix);
+        ShootAndCancel(wepKeys, "152-wep-keys" + suffix);
         CWepKeyDialog wepKey(nullptr);
         wepKey.wepKey = "0123456789";
-        Shoot(wepKey, "153-wep-key" + suffix);
+        ShootAndCancel(wepKey, "153-wep-key" + suffix);
         CWpaPskDialog wpaPsk(nullptr);
         wpaPsk.wpaPsk = "office-secret";
-        Shoot(wpaPsk, "142-wpa-psk" + suffix);
+        ShootAndCancel(wpaPsk, "142-wpa-psk" + suffix);
 
         auto sheet = MakeSheet("Office");
         zwtest::ModalDriver driver;
         driver
             .Then([&](zwtest::ModalWindow& w) {
                 zwtest::PumpMessages(200);
-                zwtest::SaveScreenshot(folder + "\\136-association" + suffix + ".bmp", w.Handle());
+                zwtest::SaveScreenshot(shotsFolder + "\\136-association" + suffix + ".bmp", w.Handle());
                 w.SelectPage(1);
             })
             .Then([&](zwtest::ModalWindow& w) {
                 zwtest::PumpMessages(200);
-                zwtest::SaveScreenshot(folder + "\\137-authentication" + suffix + ".bmp", w.Handle());
+                zwtest::SaveScreenshot(shotsFolder + "\\137-authentication" + suffix + ".bmp", w.Handle());
                 w.Press(IDCANCEL);
             });
         sheet->DoModal();

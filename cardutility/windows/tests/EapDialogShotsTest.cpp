@@ -16,25 +16,12 @@
 namespace cardtest {
 namespace {
 
-class EapDialogShots : public NetworkPropertiesFixture {
-protected:
-    void Shoot(CDialog& dialog, const std::string& name) {
-        zwtest::ModalDriver driver;
-        driver.Then([&](zwtest::ModalWindow& w) {
-            zwtest::PumpMessages(200);
-            zwtest::SaveScreenshot(folder + "\\" + name + ".bmp", w.Handle());
-            w.Press(IDCANCEL);
-        });
-        dialog.DoModal();
-    }
-
-    std::string folder;
-};
+class EapDialogShots : public NetworkPropertiesFixture {};
 
 TEST_F(EapDialogShots, PageAndMethodDialogsInEnglishAndFrench) {
     const char* shots = std::getenv("ZW_DIALOG_SHOTS");
     if (!shots) GTEST_SKIP() << "ZW_DIALOG_SHOTS not set";
-    folder = shots;
+    shotsFolder = shots;
     WriteWorld(Network("Corp", "Security=wep\n") +
                "[Certificate:demo]\nSubject=CN=Demo User, O=Zarvo\nIssuer=CN=Zarvo Demo CA, O=Zarvo\n"
                "EndDate=31/12/2027\nSha1=11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF 00 11 22 33 44\n"
@@ -56,23 +43,23 @@ TEST_F(EapDialogShots, PageAndMethodDialogsInEnglishAndFrench) {
         leap.enableRogueAPDetection = 1;
         leap.allowRetryAuthentication = 1;
         leap.authTimeout = 30;
-        Shoot(leap, "143-leap" + suffix);
+        ShootAndCancel(leap, "143-leap" + suffix);
         CMd5PropertiesDialog md5(nullptr);
         md5.username = "carol";
         md5.password = "md5-secret";
-        Shoot(md5, "144-md5" + suffix);
+        ShootAndCancel(md5, "144-md5" + suffix);
         CTlsPropertiesDialog peap(nullptr);
         peap.SetMethod(IDS_EAP_PEAP);
         peap.username = "alice";
         peap.tunneledUsername = "alice";
         peap.tunneledPassword = "inner";
         peap.tunneledAuthType = TUNNELED_AUTH_MSCHAPV2;
-        Shoot(peap, "146-peap" + suffix);
+        ShootAndCancel(peap, "146-peap" + suffix);
         CTlsPropertiesDialog tls(nullptr);
         tls.SetMethod(IDS_EAP_TLS);
         tls.username = "frank";
         tls.useClientCert = 1;
-        Shoot(tls, "146-tls" + suffix);
+        ShootAndCancel(tls, "146-tls" + suffix);
 
         CWrapProfile profile;
         BindProfile("1", profile);
@@ -83,7 +70,7 @@ TEST_F(EapDialogShots, PageAndMethodDialogsInEnglishAndFrench) {
         driver.Then([](zwtest::ModalWindow& w) { w.SelectPage(1); })
             .Then([&](zwtest::ModalWindow& w) {
                 zwtest::PumpMessages(200);
-                zwtest::SaveScreenshot(folder + "\\137-authentication" + suffix + ".bmp", w.Handle());
+                zwtest::SaveScreenshot(shotsFolder + "\\137-authentication" + suffix + ".bmp", w.Handle());
                 w.Press(IDCANCEL);
             });
         sheet->DoModal();

@@ -1,5 +1,6 @@
 #include "NetworkPropertiesFixture.h"
 
+#include <ModalDriver.h>
 #include <TarnuResourceIds.h>
 
 #include <cstdio>
@@ -114,6 +115,16 @@ void NetworkPropertiesFixture::ShowStored(CWirelessNetworkPropertiesDialog& shee
     sheet.SetProfile(&profile);
     sheet.associationPage.profileLoaded = true;
     sheet.authenticationPage.profileLoaded = true;
+}
+
+void NetworkPropertiesFixture::ShootAndCancel(CDialog& dialog, const std::string& name) {
+    zwtest::ModalDriver driver;
+    driver.Then([&](zwtest::ModalWindow& w) {
+        zwtest::PumpMessages(200);
+        zwtest::SaveScreenshot(shotsFolder + "\\" + name + ".bmp", w.Handle());
+        w.Press(IDCANCEL);
+    });
+    dialog.DoModal();
 }
 
 void NetworkPropertiesFixture::MarkJournal() {

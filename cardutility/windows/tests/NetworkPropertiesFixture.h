@@ -50,6 +50,10 @@ protected:
     // The sheet shows the stored profile.
     void ShowStored(CWirelessNetworkPropertiesDialog& sheet, CWrapProfile& profile);
 
+    // Pictures for people: runs the dialog, saves it as <shotsFolder>\<name>.bmp and cancels it.
+    void ShootAndCancel(CDialog& dialog, const std::string& name);
+    std::string shotsFolder;
+
     // Journal lines "SetSSID(\"x\")" of the profile setters since the last mark.
     std::vector<std::string> ProfileWritesSinceMark();
     void MarkJournal();
