@@ -97,6 +97,10 @@ std::optional<LRESULT> SendWithTimeout(HWND hwnd, UINT message, WPARAM wParam, L
                                        DWORD timeoutMs = 5000);
 // Processes this thread's pending messages for a while (timers, posted messages).
 void PumpMessages(DWORD milliseconds);
+// Pumps this thread's messages until the condition holds or the deadline passes; answers
+// whether it held. Use it wherever a test waits for something that happens in its own
+// time, so that a busy machine only makes the wait longer, never the test fail.
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 
 // ---- pictures for people, never assertions ----
 // Writes the whole screen, or only what a window covers of it, as a 24-bit BMP file.
