@@ -112,6 +112,11 @@ BOOL CAssociationPropertyPage::OnSetActive() {
         // Precedence: a stored profile, a key handed in, the network in range.
         if (profileLoaded && profile != nullptr) {
             LoadFromStoredProfile();
+            // A WEP key handed in is for this network now, whatever the profile held.
+            if (keyGiven && (encryption != kWep || authentication == kWpa || authentication == kWpaPsk)) {
+                authentication = kOpen;
+                encryption = kWep;
+            }
         } else if (keyGiven) {
             authentication = kOpen;
             encryption = kWep;
@@ -127,7 +132,11 @@ BOOL CAssociationPropertyPage::OnSetActive() {
     if (shown >= 0) m_encryptionList.SetCurSel(shown);
     // What the list shows is what a save writes, also when the wanted item is not offered.
     encryption = SelectedData(m_encryptionList, encryption);
-    if (authenticationPage != nullptr) authenticationPage->associationEncryption = encryption;
+    if (authenticationPage != nullptr) {
+        authenticationPage->associationEncryption = encryption;
+        // A stored or scanned ad-hoc network, not only a click on the box.
+        authenticationPage->infrastructure = adHoc == 0 ? 1 : 0;
+    }
     UpdateData(FALSE);
     UpdateControlStates();
     return CPropertyPage::OnSetActive();
@@ -136,7 +145,11 @@ BOOL CAssociationPropertyPage::OnSetActive() {
 void CAssociationPropertyPage::LoadFromStoredProfile() {
     ReadStoredSecurity();
     if (encryption == kWep) {
-        for (int i = 0; i < 4; ++i) ReadStoredWepKey(i, wepKeys[static_cast<size_t>(i)]);
+        // A key handed in stays, with its own form and level.
+        for (int i = 0; i < 4; ++i) {
+            const size_t key = static_cast<size_t>(i);
+            if (!wepKeyChanged[key]) ReadStoredWepKey(i, wepKeys[key]);
+        }
     }
     _802_11_PORT_TYPE networkType = PORT_TYPE_INFRASTRUCTURE;
     if (profile->GetNetworkType(&networkType) == 0 && networkType == PORT_TYPE_ADHOC) {
@@ -276,13 +289,17 @@ void CAssociationPropertyPage::RemoveEncryptionItem(UINT textId) {
 
 void CAssociationPropertyPage::UpdateEncryptionList(int forAuthentication) {
     switch (forAuthentication) {
+    // Open and Shared offer no AES: without WPA a profile cannot hold it and would
+    // reopen as whatever it was before.
     case kOpen:
         RemoveEncryptionItem(IDS_ENCRYPTION_TKIP);
+        RemoveEncryptionItem(IDS_ENCRYPTION_AES);
         AddEncryptionItem(IDS_ENCRYPTION_DISABLED, kDisabled);
         break;
     case kShared:
         RemoveEncryptionItem(IDS_ENCRYPTION_DISABLED);
         RemoveEncryptionItem(IDS_ENCRYPTION_TKIP);
+        RemoveEncryptionItem(IDS_ENCRYPTION_AES);
         AddEncryptionItem(IDS_ENCRYPTION_DISABLED, kDisabled);
         break;
     default:
@@ -314,7 +331,9 @@ void CAssociationPropertyPage::OnAuthenticationChanged() {
     authentication = SelectedData(m_authenticationList, authentication);
     if (authenticationPage != nullptr) authenticationPage->associationAuth = authentication;
     UpdateEncryptionList(authentication);
+    // The list rules may have changed the encryption too (Open after Shared selects "Disabled").
     encryption = SelectedData(m_encryptionList, encryption);
+    if (authenticationPage != nullptr) authenticationPage->associationEncryption = encryption;
     UpdateControlStates();
 }
 

@@ -90,10 +90,10 @@ bool CAuthenticationPropertyPage::Is8021xSwitchable() const {
 void CAuthenticationPropertyPage::UpdateControlStates() {
     const bool switchable = Is8021xSwitchable();
     for (int id : {IDC_AUTH_INTRO, IDC_AUTH_ENABLE_8021X}) GetDlgItem(id)->EnableWindow(switchable);
-    // The method stays editable while 802.1X is on, also when WPA forces it on.
+    // The method is editable exactly when the save writes it, also when WPA forces it on.
     for (int id : {IDC_AUTH_EAP_PROPERTIES, IDC_AUTH_EAP_GROUP, IDC_AUTH_EAP_TYPE, IDC_AUTH_AS_COMPUTER,
                    IDC_AUTH_AS_GUEST})
-        GetDlgItem(id)->EnableWindow(enable8021x != 0);
+        GetDlgItem(id)->EnableWindow(Writes8021x());
 }
 
 BOOL CAuthenticationPropertyPage::OnSetActive() {

@@ -186,7 +186,7 @@ TEST_F(AuthenticationPageTest, StoredProfilesReopenedAndConfirmedStayAsStored) {
          false, peap},
         {"WPA-PSK", "AuthenticationType=7\nWPAPSK=office-secret\nEnableTKIP=1\n", "", {}, 0, false, peap},
         {"ad hoc WEP", "AuthenticationType=1\nAuthenticationMode=1\nNetworkType=0\nDSFreq=2437000\n", "", {}, 0,
-         true, peap},
+         false, peap},
         {"PEAP, supplicant disabled", kPeap, "SupplicantEnabled=0\n", {"SetAuthenticationType(5)"}, -1, false, ""},
     };
     for (const Case& c : cases) {
@@ -296,6 +296,43 @@ TEST_F(AuthenticationPageTest, WpaForces8021xOnAndWpaPskOffAtEachActivation) {
          }),
          Press(IDCANCEL)},
         IDCANCEL);
+}
+
+// What the Association page has chosen before the page is first shown decides what it offers.
+TEST_F(AuthenticationPageTest, OffersNo8021xTheSaveWouldDrop) {
+    struct Case {
+        const char* name;
+        std::string profile;
+        std::vector<Step> before;  // on the Association page
+        int checked;
+    };
+    const Case cases[] = {
+        {"stored ad-hoc LEAP network", std::string(kLeap) + "NetworkType=0\nDSFreq=2437000\n", {}, 1},
+        // Open after Shared selects "Disabled".
+        {"Shared changed to Open", "AuthenticationType=1\nAuthenticationMode=1\n", {ChooseAuthentication("Open")},
+         0},
+        {"ad-hoc box clicked", "AuthenticationType=1\nAuthenticationMode=1\n",
+         {OnPage([](zwtest::ModalWindow& page) {
+             page.SetCheck(IDC_ASSOC_AD_HOC, BST_CHECKED);
+             page.Press(IDC_ASSOC_AD_HOC);
+         })},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenStored(c.profile);
+        std::vector<Step> steps = c.before;
+        steps.push_back(ToPage(kAuthenticationPage));
+        steps.push_back(OnPage([&](zwtest::ModalWindow& page) {
+            EXPECT_EQ(page.GetCheck(IDC_AUTH_ENABLE_8021X), c.checked);
+            EXPECT_FALSE(page.IsEnabled(IDC_AUTH_ENABLE_8021X));
+            EXPECT_FALSE(page.IsEnabled(IDC_AUTH_EAP_TYPE));
+            EXPECT_FALSE(page.IsEnabled(IDC_AUTH_EAP_PROPERTIES));
+        }));
+        steps.push_back(Press(IDOK));
+        EXPECT_EQ(EapWrites(Run(steps)), std::vector<std::string>{});
+        Close();
+    }
 }
 
 TEST_F(AuthenticationPageTest, StoredAdHocNetworkWritesNo8021x) {

@@ -207,8 +207,8 @@ TEST_F(NetworkPropertiesTest, AuthenticationChoiceRearrangesTheEncryptionList) {
     EXPECT_EQ(seen[1].encryption, Text(IDS_ENCRYPTION_WEP));
     EXPECT_FALSE(seen[1].encryptionProperties);
     EXPECT_TRUE(seen[1].authenticationProperties);
-    // Open after WPA-PSK: "TKIP" gone, "AES" stays, "WEP" selected.
-    EXPECT_EQ(seen[2].encryptionItems, Texts({IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_AES, IDS_ENCRYPTION_DISABLED}));
+    // Open after WPA-PSK: "TKIP" and "AES" gone (a profile cannot store AES without WPA), "WEP" selected.
+    EXPECT_EQ(seen[2].encryptionItems, Texts({IDS_ENCRYPTION_WEP, IDS_ENCRYPTION_DISABLED}));
     EXPECT_EQ(seen[2].encryption, Text(IDS_ENCRYPTION_WEP));
 }
 
@@ -351,6 +351,25 @@ TEST_F(NetworkPropertiesTest, OkWritesTheSettersInOrderAndTheProfileReopensAsSto
                                 "SetEnableAES(1)"}),
          IDS_AUTH_WPA_PSK,
          IDS_ENCRYPTION_AES},
+        // 802.1X switched on first: ad hoc turns it off again.
+        {"ad hoc by a click, mixed cells allowed",
+         wepNetwork,
+         "HomeWEP",
+         {[](zwtest::ModalWindow& w) { w.SelectPage(1); },
+          [](zwtest::ModalWindow& w) { PressOnPage(w, IDC_AUTH_ENABLE_8021X); },
+          [](zwtest::ModalWindow& w) { w.SelectPage(0); },
+          [](zwtest::ModalWindow& w) {
+              zwtest::ModalWindow page = w.CurrentPage();
+              page.SetCheck(IDC_ASSOC_AD_HOC, BST_CHECKED);
+              page.Press(IDC_ASSOC_AD_HOC);
+              page.SetCheck(IDC_ASSOC_ALLOW_MIXED_CELLS, BST_CHECKED);
+          },
+          ok},
+         {"SetSSID(\"HomeWEP\")", "SetTxRate(0)", "SetAllowMixedCells(1)", "SetNetworkType(0)", "SetDSFreq(2412000)",
+          "SetEnableWPA(0)", "SetAuthenticationMode(0)", "SetEnableTKIP(0)", "SetEnableAES(0)",
+          "SetAuthenticationType(1)"},
+         IDS_AUTH_OPEN,
+         IDS_ENCRYPTION_WEP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -381,34 +400,67 @@ TEST_F(NetworkPropertiesTest, OkWritesTheSettersInOrderAndTheProfileReopensAsSto
     }
 }
 
-TEST_F(NetworkPropertiesTest, StoredKeysAreShownAndNotWrittenAgainWhenUnchanged) {
-    // A stored default key id outside 0 to 3 opens the keys dialog on key 1.
-    WriteWorld(Network("HomeWEP", "Security=wep\nKey=1234567890\n") +
-                           "[Profile:5]\nSSID=HomeWEP\nAuthenticationType=1\nAuthenticationMode=1\n"
-                           "WEPKey0=1234567890\nWEPKeyType0=0\nWEPLevel=2\nDefaultKeyId=7\n");
-    Attach();
-    CWrapProfile profile;
-    BindProfile("5", profile);
-    auto sheet = MakeSheet("HomeWEP");
-    ShowStored(*sheet, profile);
-    std::string key1, index;
-    bool masked = false;
-    ASSERT_EQ(RunAndSave(*sheet, profile,
-                         {[](zwtest::ModalWindow& w) { PressOnPage(w, IDC_ASSOC_ENCRYPTION_PROPERTIES); },
-                          [&](zwtest::ModalWindow& keys) {
-                              key1 = keys.GetText(IDC_WEP_KEYS_KEY1);
-                              index = keys.GetText(IDC_WEP_KEYS_INDEX);
-                              masked = IsMasked(keys.Handle(), IDC_WEP_KEYS_KEY1);
-                              keys.Press(IDOK);
-                          },
-                          [](zwtest::ModalWindow& w) { w.Press(IDOK); }}),
-              IDOK);
-    EXPECT_EQ(key1, "1234567890");
-    EXPECT_TRUE(masked);
-    EXPECT_EQ(index, "1");
-    EXPECT_EQ(ProfileWritesSinceMark(),
-              Join(Start("HomeWEP"), {"SetAuthenticationMode(1)", "SetEnableTKIP(0)", "SetEnableAES(0)",
-                                      "SetAuthenticationType(1)", "SetWEPLevel(2)", "SetDefaultKeyId(0)"}));
+TEST_F(NetworkPropertiesTest, StoredKeysAreShownAndOnlyChangedOnesWrittenAgain) {
+    const std::string wepProfile = "[Profile:5]\nSSID=HomeWEP\nAuthenticationType=1\nAuthenticationMode=1\n"
+                                   "WEPKey0=1234567890\nWEPKeyType0=0\nWEPLevel=2\n";
+    const std::vector<std::string> wepWrites = {"SetAuthenticationMode(1)", "SetEnableTKIP(0)", "SetEnableAES(0)",
+                                                "SetAuthenticationType(1)", "SetWEPLevel(2)", "SetDefaultKeyId(0)"};
+    struct Case {
+        const char* name;
+        std::string profile;
+        std::string ssid;
+        int button;
+        Step dialog;
+        std::vector<std::string> writes;
+    };
+    const Case cases[] = {
+        // A stored default key id outside 0 to 3 opens the keys dialog on key 1.
+        {"WEP key shown and left", wepProfile + "DefaultKeyId=7\n", "HomeWEP", IDC_ASSOC_ENCRYPTION_PROPERTIES,
+         [](zwtest::ModalWindow& keys) {
+             EXPECT_EQ(keys.GetText(IDC_WEP_KEYS_KEY1), "1234567890");
+             EXPECT_TRUE(IsMasked(keys.Handle(), IDC_WEP_KEYS_KEY1));
+             EXPECT_EQ(keys.GetText(IDC_WEP_KEYS_INDEX), "1");
+             keys.Press(IDOK);
+         },
+         Join(Start("HomeWEP"), wepWrites)},
+        {"two WEP keys, the second changed", wepProfile + "WEPKey1=abcde\nWEPKeyType1=1\n", "HomeWEP",
+         IDC_ASSOC_ENCRYPTION_PROPERTIES,
+         [](zwtest::ModalWindow& keys) {
+             EXPECT_EQ(keys.GetText(IDC_WEP_KEYS_KEY2), "abcde");
+             keys.SetText(IDC_WEP_KEYS_KEY2, "fghij");
+             keys.Press(IDOK);
+         },
+         Join(Join(Start("HomeWEP"), wepWrites), {"SetWEPKey(1, <secret:5>, 1, 0, &)"})},
+        {"pre-shared key shown and left",
+         "[Profile:5]\nSSID=OfficeWPA\nAuthenticationType=7\nWPAPSK=office-secret\nEnableTKIP=1\n", "OfficeWPA",
+         IDC_ASSOC_AUTH_PROPERTIES,
+         [](zwtest::ModalWindow& psk) {
+             EXPECT_EQ(psk.GetText(IDC_WPA_PSK_KEY), "office-secret");
+             EXPECT_TRUE(IsMasked(psk.Handle(), IDC_WPA_PSK_KEY));
+             psk.Press(IDOK);
+         },
+         Join(Start("OfficeWPA"), {"SetAuthenticationType(7)", "SetEnableTKIP(1)", "SetEnableAES(0)"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+        WriteWorld(c.profile);
+        AttachedAdapter adapter;
+        ASSERT_TRUE(adapter.Attach());
+        CWrapProfile profile;
+        BindProfile("5", profile);
+        CWirelessNetworkPropertiesDialog sheet(IDS_NETWORK_PROPERTIES, nullptr, 0);
+        sheet.SetAdapterBinding(&adapter.binding);
+        sheet.associationPage.ssid = c.ssid;
+        sheet.associationPage.ssidLocked = true;
+        ShowStored(sheet, profile);
+        const int button = c.button;
+        ASSERT_EQ(RunAndSave(sheet, profile,
+                             {[button](zwtest::ModalWindow& w) { PressOnPage(w, button); }, c.dialog,
+                              [](zwtest::ModalWindow& w) { w.Press(IDOK); }}),
+                  IDOK);
+        EXPECT_EQ(ProfileWritesSinceMark(), c.writes);
+    }
 }
 
 TEST_F(NetworkPropertiesTest, StoredWepNetworkSavedWithoutTheKeysDialogKeepsItsKeys) {
@@ -528,36 +580,59 @@ TEST_F(NetworkPropertiesTest, AdHocSaveWritesTheChosenChannelOrKeepsTheStoredOne
 }
 
 TEST_F(NetworkPropertiesTest, InitialKeyBecomesKeyOneAndTheDefault) {
+    const std::vector<std::string> openWep = {"SetAuthenticationMode(0)", "SetEnableTKIP(0)", "SetEnableAES(0)",
+                                              "SetAuthenticationType(1)"};
     struct Case {
+        const char* name;
+        std::string profile;  // the network's stored profile "3", if any
         std::string key;
-        std::string written;
-        std::string level;
+        UINT authentication;
+        std::vector<std::string> writes;
     };
     const Case cases[] = {
-        {"thirteen char", "SetWEPKey(0, <secret:13>, 3, 1, &)", "SetWEPLevel(6)"},
-        {"0123456789", "SetWEPKey(0, <secret:10>, 0, 1, &)", "SetWEPLevel(2)"},
+        {"13 characters", "", "thirteen char", IDS_AUTH_OPEN,
+         Join(openWep, {"SetWEPLevel(6)", "SetDefaultKeyId(0)", "SetWEPKey(0, <secret:13>, 3, 1, &)"})},
+        {"10 digits", "", "0123456789", IDS_AUTH_OPEN,
+         Join(openWep, {"SetWEPLevel(2)", "SetDefaultKeyId(0)", "SetWEPKey(0, <secret:10>, 0, 1, &)"})},
         // A length outside the four forms keeps the defaults.
-        {"seven c", "SetWEPKey(0, <secret:7>, 1, 1, &)", "SetWEPLevel(0)"},
+        {"7 characters", "", "seven c", IDS_AUTH_OPEN,
+         Join(openWep, {"SetWEPLevel(0)", "SetDefaultKeyId(0)", "SetWEPKey(0, <secret:7>, 1, 1, &)"})},
+        // The stored key must not take the typed key's place, nor lend it its form.
+        {"over a stored key of another form",
+         "AuthenticationType=1\nAuthenticationMode=1\nWEPKey0=1234567890\nWEPKeyType0=0\nWEPLevel=2\n",
+         "thirteen char", IDS_AUTH_SHARED,
+         {"SetAuthenticationMode(1)", "SetEnableTKIP(0)", "SetEnableAES(0)", "SetAuthenticationType(1)",
+          "SetWEPLevel(6)", "SetDefaultKeyId(0)", "SetWEPKey(0, <secret:13>, 3, 1, &)"}},
+        // A profile stored without encryption: the key handed in makes it a WEP network.
+        {"over a stored open profile", "AuthenticationType=0\nAuthenticationMode=0\n", "0123456789",
+         IDS_AUTH_OPEN, Join(openWep, {"SetWEPLevel(2)", "SetDefaultKeyId(0)", "SetWEPKey(0, <secret:10>, 0, 1, &)"})},
     };
-    WriteWorld(Network("HomeWEP", "Security=wep\n"));
-    Attach();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(c.name);
+        zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+        WriteWorld(Network("HomeWEP", "Security=wep\n") +
+                   (c.profile.empty() ? "" : "[Profile:3]\nSSID=HomeWEP\n" + c.profile));
+        AttachedAdapter adapter;
+        ASSERT_TRUE(adapter.Attach());
+        int fetched = 0;
+        ASSERT_EQ(adapter.association.GetDriverScanList(&fetched), 0);
         CWrapProfile profile;
         BindProfile("3", profile);
-        auto sheet = MakeSheet("HomeWEP");
-        sheet->SetInitialKey(c.key);
+        CWirelessNetworkPropertiesDialog sheet(IDS_NETWORK_PROPERTIES, nullptr, 0);
+        sheet.SetAdapterBinding(&adapter.binding);
+        sheet.associationPage.ssid = "HomeWEP";
+        sheet.associationPage.ssidLocked = true;
+        if (!c.profile.empty()) ShowStored(sheet, profile);
+        sheet.SetInitialKey(c.key);
         Shown shown;
-        ASSERT_EQ(RunAndSave(*sheet, profile, {[&](zwtest::ModalWindow& w) {
+        ASSERT_EQ(RunAndSave(sheet, profile, {[&](zwtest::ModalWindow& w) {
                                  shown = Read(w);
                                  w.Press(IDOK);
                              }}),
                   IDOK);
-        EXPECT_EQ(shown.authentication, Text(IDS_AUTH_OPEN));
+        EXPECT_EQ(shown.authentication, Text(c.authentication));
         EXPECT_EQ(shown.encryption, Text(IDS_ENCRYPTION_WEP));
-        EXPECT_EQ(ProfileWritesSinceMark(),
-                  Join(Start("HomeWEP"), {"SetAuthenticationMode(0)", "SetEnableTKIP(0)", "SetEnableAES(0)",
-                                          "SetAuthenticationType(1)", c.level, "SetDefaultKeyId(0)", c.written}));
+        EXPECT_EQ(ProfileWritesSinceMark(), Join(Start("HomeWEP"), c.writes));
     }
 }
 
