@@ -11,6 +11,7 @@
 #include "ProgramStart.h"
 #include "VendorText.h"
 #include "dialogs/AdvancedScanDialog.h"
+#include "dialogs/CredentialChecks.h"
 #include "dialogs/WepKeyDialog.h"
 #include "dialogs/WpaPskDialog.h"
 #include "networkproperties/WirelessNetworkPropertiesDialog.h"
@@ -52,6 +53,11 @@ bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+}
+
+// False for a name the store refuses (over 32 bytes) and for the marker, which no list shows.
+bool IsStorableSsid(const std::string& ssid) {
+    return ssid.size() <= kMaxSsidLength && ssid != MarkerSsid;
 }
 
 struct PreferredItem {
@@ -240,7 +246,7 @@ void CNolvaroWirelessNetworksPropertyPage::FillPreferredList() {
     if (HasAssociation() && LoadPreferredList() && GetPreferredCount(&count)) {
         for (int index = 0; index < count; ++index) {
             PreferredItem item;
-            if (!ReadPreferredItem(*m_pBinding->association, index, item)) continue;
+            if (!ReadPreferredItem(*m_pBinding->association, index, item) || item.ssid == MarkerSsid) continue;
             // A type that cannot be read counts as infrastructure, never as whatever was in memory.
             _802_11_PORT_TYPE type = PORT_TYPE_INFRASTRUCTURE;
             CWrapProfile profile;
@@ -369,16 +375,19 @@ bool CNolvaroWirelessNetworksPropertyPage::RaisePreferredPriorities() {
 
 bool CNolvaroWirelessNetworksPropertyPage::RenumberPreferredNetworks() {
     if (!HasAssociation() || !LoadPreferredList()) return true;
-    CWrapAutoAssociate& association = *m_pBinding->association;
-    int count = 0;
-    if (GetPreferredCount(&count)) {
-        for (int i = 0; i < count; ++i) {
-            PreferredItem item;
-            if (ReadPreferredItem(association, i, item)) association.SetPreferredItemPriority(i, i + 1);
-        }
-    }
+    NumberPreferredInListOrder();
     SavePreferredList();
     return true;
+}
+
+void CNolvaroWirelessNetworksPropertyPage::NumberPreferredInListOrder() {
+    CWrapAutoAssociate& association = *m_pBinding->association;
+    int count = 0;
+    if (!GetPreferredCount(&count)) return;
+    for (int i = 0; i < count; ++i) {
+        PreferredItem item;
+        if (ReadPreferredItem(association, i, item)) association.SetPreferredItemPriority(i, i + 1);
+    }
 }
 
 bool CNolvaroWirelessNetworksPropertyPage::DeletePreferredBySsid(const std::string& ssid) {
@@ -392,7 +401,7 @@ void CNolvaroWirelessNetworksPropertyPage::MovePreferredUp() { MovePreferred(fal
 
 void CNolvaroWirelessNetworksPropertyPage::MovePreferredDown() { MovePreferred(true); }
 
-// Swaps the selected network's place with its neighbour's by their priorities.
+// Exchanges the selected network's place with its neighbour's.
 void CNolvaroWirelessNetworksPropertyPage::MovePreferred(bool down) {
     const int rows = m_preferredList.GetItemCount();
     if (rows >= 2) {
@@ -403,15 +412,15 @@ void CNolvaroWirelessNetworksPropertyPage::MovePreferred(bool down) {
         const std::string lowered = m_preferredList.GetItemText(lower - 1, 0);
         int raisedIndex = 0;
         int loweredIndex = 0;
-        PreferredItem item;
         if (HasAssociation() && LoadPreferredList() && FindPreferredIndex(raised, &raisedIndex) &&
-            ReadPreferredItem(*m_pBinding->association, raisedIndex, item)) {
-            m_pBinding->association->SetPreferredItemPriority(raisedIndex, item.priority - 1);
-            if (FindPreferredIndex(lowered, &loweredIndex) &&
-                ReadPreferredItem(*m_pBinding->association, loweredIndex, item)) {
-                m_pBinding->association->SetPreferredItemPriority(loweredIndex, item.priority + 1);
-                SavePreferredList();
-            }
+            FindPreferredIndex(lowered, &loweredIndex)) {
+            // Stored priorities may have gaps or repeats (older lists, invalid items, rows
+            // hidden by the network preference): number them in list order first, so that
+            // the two exchange distinct priorities.
+            NumberPreferredInListOrder();
+            m_pBinding->association->SetPreferredItemPriority(raisedIndex, loweredIndex + 1);
+            m_pBinding->association->SetPreferredItemPriority(loweredIndex, raisedIndex + 1);
+            SavePreferredList();
         }
     }
     // The refill selects the moved network again, at its new row.
@@ -424,13 +433,15 @@ void CNolvaroWirelessNetworksPropertyPage::RemovePreferredNetwork() {
     const int selected = SelectedRow(m_preferredList);
     if (selected >= 0 && LoadPreferredList()) {
         const std::string ssid = m_preferredList.GetItemText(selected, 0);
-        DeletePreferredBySsid(ssid);
-        SavePreferredList();
-        RenumberPreferredNetworks();
-        CWrapProfile profile;
-        if (FindProfileBySsid(profile, ssid)) {
-            const std::string name = ProfileName(profile);
-            if (!name.empty()) m_profiles.Delete(name.c_str());
+        // The profile goes only once the list without the item is stored: an item must
+        // never outlive its profile.
+        if (DeletePreferredBySsid(ssid) && SavePreferredList()) {
+            RenumberPreferredNetworks();
+            CWrapProfile profile;
+            if (FindProfileBySsid(profile, ssid)) {
+                const std::string name = ProfileName(profile);
+                if (!name.empty()) m_profiles.Delete(name.c_str());
+            }
         }
         MarkChanged();
     }
@@ -531,7 +542,8 @@ void CNolvaroWirelessNetworksPropertyPage::ConnectToAvailableNetwork() {
         const std::string advancedKey = keyChanged ? dialog->wepKey : "";
         delete dialog;
         m_pWepKeyDialog = nullptr;
-        if (result == CWepKeyDialog::kAdvancedResult) OpenNetworkProperties(ssid, advancedKey);
+        // Shutdown may have begun while the key dialog ended: no new sheet then.
+        if (result == CWepKeyDialog::kAdvancedResult && !m_bClosing) OpenNetworkProperties(ssid, advancedKey);
     }
 
     if (filled) {
@@ -567,6 +579,8 @@ void CNolvaroWirelessNetworksPropertyPage::ManualAddNetwork() {
             if (m_bClosing) break;
             continue;
         }
+        // A refused name stores nothing (the edit's limit does not bind a text set from outside).
+        if (!IsStorableSsid(ssid)) break;
         // The network's old profile goes only once its replacement is stored.
         std::string oldName;
         CWrapProfile old;

@@ -92,6 +92,8 @@ private:
     void MovePreferredUp();
     void MovePreferredDown();
     void MovePreferred(bool down);
+    // Priorities 1, 2, 3 ... by index in the loaded list; the caller saves it.
+    void NumberPreferredInListOrder();
     void RemovePreferredNetwork();
     void OpenAdvancedScan();
     void OpenNetworkConnections();

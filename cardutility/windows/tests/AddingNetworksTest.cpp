@@ -152,6 +152,11 @@ TEST_F(AddingNetworks, EachNetworkGetsTheDialogItNeedsAndIsStored) {
          IDC_NETWORKS_MANUAL_ADD, "", {SheetTyping("Party")}, true, {kPartyDetails}, {kPartyPreferred}, false, -1},
         {"Manual Add, Cancel", "", IDC_NETWORKS_MANUAL_ADD, "", {PressOnly(IDCANCEL)}, true, {kPartyDetails},
          {kPartyPreferred}, false, -1},
+        // Set past the edit's limit: a name the store refuses stores nothing.
+        {"Manual Add, a name over 32 bytes", "", IDC_NETWORKS_MANUAL_ADD, "", {SheetTyping(std::string(33, 'n'))},
+         true, {kPartyDetails}, {kPartyPreferred}, false, -1},
+        {"Manual Add, the marker name", "", IDC_NETWORKS_MANUAL_ADD, "", {SheetTyping(MarkerSsid)}, true,
+         {kPartyDetails}, {kPartyPreferred}, false, -1},
         {"Properties of a preferred network", "", IDC_NETWORKS_PROPERTIES, "Party",
          {SheetForNetwork("Party", IDOK)}, false, {"0|Party"}, {kPartyPreferred}, true, -1},
         {"a save the store refuses", "[Faults]\nCWrapProfile::SaveProfile=0x80004005\n", IDC_NETWORKS_ADD, "Cafe",
@@ -313,6 +318,25 @@ TEST_F(AddingNetworks, ShutdownEndsAnOpenKeyDialogAndStoresNothing) {
     EXPECT_TRUE(WaitUntil([&] { return sheet_->IsClosed(); }));
     EXPECT_EQ(StoredProfiles(), std::vector<std::string>{});
     EXPECT_EQ(StoredPreferred(), std::vector<std::string>{});
+}
+
+// The key dialog's "Advanced..." was pressed just as shutdown began: no sheet follows it.
+TEST_F(AddingNetworks, ShutdownAsTheWepKeyDialogEndsWithAdvancedOpensNoSheet) {
+    WriteNetworksWorld(kNetworks);
+    MakeSheet();
+    SelectRow(Page().m_availableList, Page().m_availableList.FindItem("HomeWEP"));
+    zwtest::ModalDriver driver;
+    driver.Then([&](zwtest::ModalWindow& w) {
+        w.SetText(IDC_WEP_KEY_KEY, "1234567890");
+        w.Press(IDC_WEP_KEY_ADVANCED);
+        // Its close message reaches the dialog after the click has ended it.
+        Page().SendMessage(WM_APP_CLOSE_DIALOGS);
+    });
+    Press(IDC_NETWORKS_ADD);
+    EXPECT_TRUE(driver.AllStepsRun());
+    EXPECT_EQ(driver.UnexpectedWindows(), 0);
+    EXPECT_FALSE(Page().HasOpenDialog());
+    EXPECT_EQ(StoredProfiles(), std::vector<std::string>{});
 }
 
 TEST_F(AddingNetworks, ScreenshotsOfThePage) {

@@ -54,11 +54,13 @@ bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled()
 
 using NetworksLists = NetworksPageFixture;
 
+// The marker names no row in either list.
 TEST_F(NetworksLists, AvailableListHasOneRowPerNameAndMarksTheConnectedOne) {
     WriteNetworksWorld(Network("a1", "Alpha", 1) + Network("a2", "alpha", 2) + Network("a3", "Alpha", 3) +
                        Network("blank", "   ", 4) + Network("marker", MarkerSsid, 5) + Network("empty", "", 6) +
                        Network("beta", "Beta", 7, "Mode=adhoc\n") + Network("tab", "\t", 8) +
-                       Profile("1", "Alpha") + Profile("2", "Gone") + Preferred({"1|Alpha|1|1", "2|Gone|2|1"}));
+                       Profile("1", "Alpha") + Profile("2", "Gone") + Profile("3", MarkerSsid) +
+                       Preferred({"1|Alpha|1|1", "3|" + std::string(MarkerSsid) + "|2|1", "2|Gone|3|1"}));
     MakeSheet();
     EXPECT_EQ(Rows(Page().m_availableList), (std::vector<ListRow>{{"Alpha", kInRange}, {"Beta", kInRange}}));
     EXPECT_EQ(Rows(Page().m_preferredList), (std::vector<ListRow>{{"Alpha", kInRange}, {"Gone", kNotInRange}}));
@@ -190,9 +192,14 @@ TEST_F(NetworksLists, MovingAndRemovingPreferredNetworks) {
         std::vector<std::string> stored;
         std::vector<std::string> profiles;
         std::string selectedAfter;
+        std::vector<std::string> from = {};  // the stored list at the start; empty: start
+        std::string sections = "";           // more profiles, faults
+        int preference = 0;
     };
     const std::vector<std::string> start = {"0|A|1|1", "1|B|2|1", "2|C|3|1"};
     const std::vector<std::string> profiles = {"0|A", "1|B", "2|C"};
+    // A move exchanges two places with distinct priorities, whatever the stored ones were.
+    const std::vector<std::string> bFirst = {"1|B|1|1", "0|A|2|1", "2|C|3|1"};
     const Case cases[] = {
         {"up from the last row", 2, IDC_NETWORKS_MOVE_UP, {"0|A|1|1", "2|C|2|1", "1|B|3|1"}, profiles, "C"},
         {"down from the first row", 0, IDC_NETWORKS_MOVE_DOWN, {"1|B|1|1", "0|A|2|1", "2|C|3|1"}, profiles, "A"},
@@ -201,12 +208,29 @@ TEST_F(NetworksLists, MovingAndRemovingPreferredNetworks) {
         {"remove the middle one", 1, IDC_NETWORKS_REMOVE, {"0|A|1|1", "2|C|2|1"}, {"0|A", "2|C"}, "A"},
         // The refill selects the first row when none was selected.
         {"remove with no row selected", -1, IDC_NETWORKS_REMOVE, start, profiles, "A"},
+        {"up over gaps in the priorities", 1, IDC_NETWORKS_MOVE_UP, bFirst, profiles, "B",
+         {"0|A|1|1", "1|B|5|1", "2|C|9|1"}},
+        {"up beside an invalid item's gap", 1, IDC_NETWORKS_MOVE_UP, {"1|B|1|1", "0|A|2|1", "9|X|5|0"}, profiles, "B",
+         {"0|A|1|1", "9|X|5|0", "1|B|3|1"}},
+        {"up over a row the network preference hides", 1, IDC_NETWORKS_MOVE_UP,
+         {"1|B|1|1", "3|H|2|1", "0|A|3|1"}, {"0|A", "1|B", "2|C", "3|H"}, "B", {"0|A|1|1", "3|H|2|1", "1|B|3|1"},
+         Profile("3", "H", "NetworkType=0\n"), 1},
+        // The profile goes only with its item.
+        {"remove, the list cannot be saved", 1, IDC_NETWORKS_REMOVE, start, profiles, "B", {},
+         "[Faults]\nCWrapAutoAssociate::SavePreferredListToStorage=0x80004005\n"},
+        {"remove, the item cannot be deleted", 1, IDC_NETWORKS_REMOVE, start, profiles, "B", {},
+         "[Faults]\nCWrapAutoAssociate::DeletePreferredItemByIndex=0x80004005\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
-        WriteNetworksWorld(Profile("0", "A") + Profile("1", "B") + Profile("2", "C") + Preferred(start));
+        WriteNetworksWorld(Profile("0", "A") + Profile("1", "B") + Profile("2", "C") + c.sections +
+                           Preferred(c.from.empty() ? start : c.from));
         MakeSheet();
+        if (c.preference != 0) {
+            ASSERT_EQ(sheet_->m_binding.association->SetNetworkPreference(c.preference), 0);
+            Page().FillPreferredList();
+        }
         SelectRow(Page().m_preferredList, c.selected);
         Press(c.button);
         EXPECT_EQ(StoredPreferred(), c.stored);
