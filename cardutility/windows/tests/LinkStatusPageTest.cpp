@@ -78,6 +78,8 @@ TEST_F(LinkStatusPage, ShowsTheDriverValuesOfEachState) {
          With(kConnected, {{IDC_LINK_PACKETS_RX, "3000000000"}, {IDC_LINK_PACKETS_TX, "4294967295"}})},
         {"failing noise", PageWorld().Faults("CWrapDriverInterface::GetDot11NoiseLevel=0x80004005\n"), true,
          With(kConnected, {{IDC_LINK_NOISE, ""}, {IDC_LINK_SNR, ""}})},
+        {"failing signal", PageWorld().Faults("CWrapDriverInterface::GetDot11RSSI=0x80004005\n"), true,
+         With(kConnected, {{IDC_LINK_SIGNAL, ""}, {IDC_LINK_SNR, ""}})},
         {"failing counter", PageWorld().Faults("CWrapDriverInterface::GetGenRxOK=0x80004005\n"), true,
          With(kConnected, {{IDC_LINK_PACKETS_RX, ""}})},
         // A state that cannot be read counts as disconnected: nothing after the MAC address.
