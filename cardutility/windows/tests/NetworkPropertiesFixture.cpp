@@ -96,9 +96,10 @@ void NetworkPropertiesFixture::Attach() {
     ASSERT_EQ(adapter_.association.GetDriverScanList(&fetched), 0);
 }
 
-std::unique_ptr<CWirelessNetworkPropertiesDialog> NetworkPropertiesFixture::MakeSheet(const std::string& ssid) {
+std::unique_ptr<CWirelessNetworkPropertiesDialog> NetworkPropertiesFixture::MakeSheet(const std::string& ssid,
+                                                                                      AdapterBinding* binding) {
     auto sheet = std::make_unique<CWirelessNetworkPropertiesDialog>(IDS_NETWORK_PROPERTIES, nullptr, 0);
-    sheet->SetAdapterBinding(&adapter_.binding);
+    sheet->SetAdapterBinding(binding != nullptr ? binding : &adapter_.binding);
     sheet->associationPage.ssid = ssid;
     sheet->associationPage.ssidLocked = !ssid.empty();
     return sheet;

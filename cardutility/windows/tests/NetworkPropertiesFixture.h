@@ -43,8 +43,10 @@ protected:
     void WriteWorldWithoutAdapter();
     // Attaches to the world's adapter and takes its list of networks in range.
     void Attach();
-    // A sheet bound to the adapter, for the network named (locked) or for a new one (empty).
-    std::unique_ptr<CWirelessNetworkPropertiesDialog> MakeSheet(const std::string& ssid);
+    // A sheet bound to the adapter (or to the binding given), for the network named
+    // (locked) or for a new one (empty).
+    std::unique_ptr<CWirelessNetworkPropertiesDialog> MakeSheet(const std::string& ssid,
+                                                                AdapterBinding* binding = nullptr);
     // Binds profile to the stored profile of this name, adding it when it is not there.
     void BindProfile(const std::string& name, CWrapProfile& profile);
     // The sheet shows the stored profile.

@@ -449,13 +449,10 @@ TEST_F(NetworkPropertiesTest, StoredKeysAreShownAndOnlyChangedOnesWrittenAgain) 
         ASSERT_TRUE(adapter.Attach());
         CWrapProfile profile;
         BindProfile("5", profile);
-        CWirelessNetworkPropertiesDialog sheet(IDS_NETWORK_PROPERTIES, nullptr, 0);
-        sheet.SetAdapterBinding(&adapter.binding);
-        sheet.associationPage.ssid = c.ssid;
-        sheet.associationPage.ssidLocked = true;
-        ShowStored(sheet, profile);
+        auto sheet = MakeSheet(c.ssid, &adapter.binding);
+        ShowStored(*sheet, profile);
         const int button = c.button;
-        ASSERT_EQ(RunAndSave(sheet, profile,
+        ASSERT_EQ(RunAndSave(*sheet, profile,
                              {[button](zwtest::ModalWindow& w) { PressOnPage(w, button); }, c.dialog,
                               [](zwtest::ModalWindow& w) { w.Press(IDOK); }}),
                   IDOK);
@@ -618,14 +615,11 @@ TEST_F(NetworkPropertiesTest, InitialKeyBecomesKeyOneAndTheDefault) {
         ASSERT_EQ(adapter.association.GetDriverScanList(&fetched), 0);
         CWrapProfile profile;
         BindProfile("3", profile);
-        CWirelessNetworkPropertiesDialog sheet(IDS_NETWORK_PROPERTIES, nullptr, 0);
-        sheet.SetAdapterBinding(&adapter.binding);
-        sheet.associationPage.ssid = "HomeWEP";
-        sheet.associationPage.ssidLocked = true;
-        if (!c.profile.empty()) ShowStored(sheet, profile);
-        sheet.SetInitialKey(c.key);
+        auto sheet = MakeSheet("HomeWEP", &adapter.binding);
+        if (!c.profile.empty()) ShowStored(*sheet, profile);
+        sheet->SetInitialKey(c.key);
         Shown shown;
-        ASSERT_EQ(RunAndSave(sheet, profile, {[&](zwtest::ModalWindow& w) {
+        ASSERT_EQ(RunAndSave(*sheet, profile, {[&](zwtest::ModalWindow& w) {
                                  shown = Read(w);
                                  w.Press(IDOK);
                              }}),
