@@ -36,23 +36,27 @@ protected:
     HMODULE library_ = nullptr;
 };
 
-TEST_F(IpHelperStandIn, DemoWorldAdapterHasItsAddressFromTheGateway) {
-    UseWorld(zwtest::ExeDirectory() + "\\TarnuDemoWorld.ini");
-    std::string ip, mask;
-    int dhcpBroadcast = 7;
-    EXPECT_TRUE(GetAdapterIpAddress(kDemoAdapterMac, ip, mask, dhcpBroadcast));
-    EXPECT_EQ(ip, "192.168.1.23");
-    EXPECT_EQ(mask, "255.255.255.0");
-    EXPECT_EQ(dhcpBroadcast, 0);
-}
-
-TEST_F(IpHelperStandIn, AdapterWithoutAddressIsNotFound) {
-    UseWorld(zwtest::ExeDirectory() + "\\TarnuWorld.ini");
-    std::string ip, mask;
-    int dhcpBroadcast = 7;
-    EXPECT_FALSE(GetAdapterIpAddress(kDemoAdapterMac, ip, mask, dhcpBroadcast));
-    EXPECT_EQ(ip, "0.0.0.0");
-    EXPECT_EQ(mask, "0.0.0.0");
+// The demo world gives its adapter an address from the gateway; the default world gives none.
+TEST_F(IpHelperStandIn, AdapterHasTheAddressItsWorldGivesIt) {
+    struct Case {
+        const char* world;
+        bool found;
+        const char* ip;
+        const char* mask;
+    };
+    for (const Case& c : {Case{"TarnuDemoWorld.ini", true, "192.168.1.23", "255.255.255.0"},
+                          Case{"TarnuWorld.ini", false, "0.0.0.0", "0.0.0.0"}}) {
+        SCOPED_TRACE(c.world);
+        UseWorld(zwtest::ExeDirectory() + "\\" + c.world);
+        std::string ip, mask;
+        int dhcpBroadcast = 7;
+        EXPECT_EQ(GetAdapterIpAddress(kDemoAdapterMac, ip, mask, dhcpBroadcast), c.found);
+        EXPECT_EQ(ip, c.ip);
+        EXPECT_EQ(mask, c.mask);
+        if (c.found) {
+            EXPECT_EQ(dhcpBroadcast, 0);
+        }
+    }
 }
 
 }  // namespace
