@@ -4,7 +4,7 @@ JOBS := $(shell nproc)
 WINE_RUN := tests/harness/wine-run --template $(BUILD)/x86_64/wine-template
 DEMO_PREFIX := $(BUILD)/x86_64/demo-prefix
 
-.PHONY: test run deps configure build
+.PHONY: test run deps configure build run-uninstaller run-wizard
 
 deps:
 	scripts/install-deps
@@ -22,3 +22,13 @@ test: build
 
 run: build
 	scripts/run-demo $(BUILD)/x86_64
+
+# The uninstaller's and the setup wizard's demos build only what they start.
+run-uninstaller: configure
+	cmake --build $(BUILD)/x86_64 -j $(JOBS) --target ZarvoUninstall dostrel zwuninstaller_examples
+	scripts/run-uninstaller-demo $(BUILD)/x86_64
+
+run-wizard: configure
+	cmake --build $(BUILD)/x86_64 -j $(JOBS) --target Lintora PELK TarnuApi TARNUCFG TARNUEUI cardpres \
+	  oemapi_libraries silentsetup cmzrv wzcsvc
+	scripts/run-wizard-demo $(BUILD)/x86_64

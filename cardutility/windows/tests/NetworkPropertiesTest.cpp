@@ -5,9 +5,12 @@
 #include <TarnuResourceIds.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "CardUtilityMessages.h"
 #include "NetworkPropertiesFixture.h"
+#include "ProfileSettings.h"
 
 namespace cardtest {
 namespace {
@@ -471,6 +474,51 @@ TEST_F(NetworkPropertiesTest, StoredWepNetworkSavedWithoutTheKeysDialogKeepsItsK
     ASSERT_EQ(RunAndSave(*sheet, profile, {[](zwtest::ModalWindow& w) { w.Press(IDOK); }}), IDOK);
     EXPECT_EQ(ProfileWritesSinceMark(), Join(Start("HomeWEP"), {"SetAuthenticationMode(0)", "SetEnableTKIP(0)",
                                                                 "SetEnableAES(0)", "SetAuthenticationType(1)"}));
+}
+
+// The settings of a stored profile that its properties sheet shows and saves, as text.
+std::string StoredSecurity(const std::string& name) {
+    CProfileSettings record;
+    if (!record.Load(name)) return "no profile " + name;
+    std::ostringstream text;
+    text << "ssid " << record.ssid << ", network type " << record.networkType << ", mode " << record.authMode
+         << ", type " << record.authType << ", WPA " << record.enableWPA << ", TKIP " << record.enableTKIP
+         << ", AES " << record.enableAES << ", WEP level " << record.wepLevel << ", default key "
+         << record.defaultKeyId << ", pre-shared key " << record.GetWpaPsk();
+    for (int i = 0; i < kWepKeyCount; ++i) text << ", key " << i << " " << record.GetWepKey(i) << "/" << record.wepKeyTypes[i];
+    return text.str();
+}
+
+// The demo starts with profiles the user set up before: OK on their properties,
+// with nothing touched, leaves each as it was stored.
+TEST_F(NetworkPropertiesTest, DemoWorldProfilesReopenUnchanged) {
+    std::ifstream demo(zwtest::ExeDirectory() + "\\TarnuDemoWorld.ini", std::ios::binary);
+    std::ostringstream demoWorld;
+    demoWorld << demo.rdbuf();
+    ASSERT_FALSE(demoWorld.str().empty());
+    world_.Write(demoWorld.str());
+    Attach();
+
+    CWrapProfiles profiles;
+    int count = 0;
+    ASSERT_EQ(profiles.Count(&count), 0);
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i) {
+        CWrapProfile profile;
+        ASSERT_EQ(profiles.Item(i, &profile), 0);
+        char name[256] = "";
+        char ssid[64] = "";
+        ASSERT_EQ(profile.GetProfileName(name, sizeof name), 0);
+        ASSERT_EQ(profile.GetSSID(ssid, sizeof ssid), 0);
+        SCOPED_TRACE(ssid);
+        const std::string before = StoredSecurity(name);
+
+        auto sheet = MakeSheet(ssid);
+        ShowStored(*sheet, profile);
+        sheet->authenticationPage.LoadFromProfile();
+        ASSERT_EQ(RunAndSave(*sheet, profile, {[](zwtest::ModalWindow& w) { w.Press(IDOK); }}), IDOK);
+        EXPECT_EQ(StoredSecurity(name), before);
+    }
 }
 
 TEST_F(NetworkPropertiesTest, StoredWpaWithoutTkipSavesTheEncryptionItShows) {

@@ -68,6 +68,9 @@ WorldAdapter ReadAdapter(const IniSection& section, const std::string& id) {
     if (section.Get("State")) adapter.forcedState = static_cast<int32_t>(Number(section, "State", 5));
     adapter.rxPackets = static_cast<uint32_t>(Number(section, "RxPackets", 0));
     adapter.txPackets = static_cast<uint32_t>(Number(section, "TxPackets", 0));
+    adapter.ipAddress = Value(section, "IpAddress");
+    adapter.ipMask = Value(section, "IpMask", "255.255.255.0");
+    adapter.dhcpServer = Value(section, "DhcpServer");
     return adapter;
 }
 

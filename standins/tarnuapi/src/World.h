@@ -28,6 +28,10 @@ struct WorldAdapter {
     std::optional<int32_t> forcedState;
     uint32_t rxPackets = 0;
     uint32_t txPackets = 0;
+    // What the IP Helper stand-in answers for the adapter; no address: it has none.
+    std::string ipAddress;
+    std::string ipMask;
+    std::string dhcpServer;
 };
 
 enum class Security { Open, Wep, WpaPsk, Wpa };
