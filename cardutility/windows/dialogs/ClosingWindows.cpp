@@ -5,11 +5,18 @@
 
 namespace {
 
-// The card utility's windows all live on one thread.
-// Top-level windows whose close began, until they are destroyed.
+// Top-level windows whose close began, until they are destroyed. The card utility's
+// windows all live on one thread.
 std::vector<HWND> g_closing;
 // Watches the creation of boxes and the end of closing windows while any is closing.
 HHOOK g_hook = nullptr;
+
+// The window itself unless it is a child. Not GetAncestor's root: a sheet hidden in
+// the tray has a parent of its own that is no one's to close.
+HWND TopLevelOf(HWND window) {
+    while (window && (GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD)) window = GetParent(window);
+    return window;
+}
 
 bool IsOwnedBy(HWND window, HWND owner) {
     for (HWND above = GetWindow(window, GW_OWNER); above; above = GetWindow(above, GW_OWNER)) {
@@ -80,7 +87,7 @@ LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
         const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
         // Refused: MessageBox and the file dialogs then return as if cancelled.
         if (create->hwndParent && IsBox(window, static_cast<DWORD>(create->style)) &&
-            IsOverClosing(GetAncestor(create->hwndParent, GA_ROOT)))
+            IsOverClosing(TopLevelOf(create->hwndParent)))
             return 1;
     } else if (code == HCBT_DESTROYWND) {
         std::erase(g_closing, window);
@@ -96,15 +103,17 @@ LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 void BeginClosing(CWnd& window) {
-    const HWND root = GetAncestor(window.m_hWnd, GA_ROOT);
+    const HWND root = TopLevelOf(window.m_hWnd);
     if (!root) return;
+    // Ended while no hook watched (it could not be set): their handles may be reused.
+    std::erase_if(g_closing, [](HWND closing) { return !IsWindow(closing); });
     if (std::find(g_closing.begin(), g_closing.end(), root) == g_closing.end()) g_closing.push_back(root);
     if (!g_hook) g_hook = SetWindowsHookExA(WH_CBT, &WatchBoxes, nullptr, GetCurrentThreadId());
     AnswerBoxesOverClosingWindows();
 }
 
 bool IsClosing(const CWnd& window) {
-    const HWND root = GetAncestor(window.m_hWnd, GA_ROOT);
+    const HWND root = TopLevelOf(window.m_hWnd);
     return root && IsOverClosing(root);
 }
 
