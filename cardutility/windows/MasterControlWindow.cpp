@@ -146,8 +146,11 @@ void CNolvaroMasterControlWindow::RetireSheet(SheetEntry entry) {
         return;  // deleted here and now
     }
     // A dialog of the sheet is running: the sheet closes through its own chain and
-    // is deleted, with its adapter objects, once its window has ended.
+    // is deleted, with its adapter objects, once its window has ended. That dialog's
+    // modal loop may run under another sheet's dialog and end only after it, so the
+    // sheet leaves the screen now.
     entry.sheet->PostMessage(WM_APP_CLOSE_DIALOGS);
+    entry.sheet->TakeOffScreen();
     m_retiredSheets.push_back(std::move(entry));
     SetTimer(RETIRED_SHEETS_TIMER, kCloseWaitMs);
 }

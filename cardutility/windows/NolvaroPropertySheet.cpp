@@ -4,6 +4,7 @@
 
 #include "CardUtilityMessages.h"
 #include "ConnectionName.h"
+#include "dialogs/ClosingWindows.h"
 #include "RadioValues.h"
 
 namespace {
@@ -156,6 +157,12 @@ void CNolvaroPropertySheet::DeregisterAdapterEvents() {
     if (m_bBssidEventRegistered) m_binding.association->DeregisterBssidListChangeEvent(this);
     if (m_bMediaEventRegistered) m_binding.association->DeregisterMediaStateChangeEvent(this);
     m_bBssidEventRegistered = m_bMediaEventRegistered = false;
+}
+
+void CNolvaroPropertySheet::TakeOffScreen() {
+    for (HWND window : WindowsOver(m_hWnd)) ::ShowWindow(window, SW_HIDE);
+    ShowWindow(SW_HIDE);
+    m_trayIcon.HideTrayIcon();
 }
 
 bool CNolvaroPropertySheet::IsAdapterPresent() {
@@ -375,6 +382,7 @@ LRESULT CNolvaroPropertySheet::OnTrayNotify(WPARAM, LPARAM event) {
 
 LRESULT CNolvaroPropertySheet::OnCloseDialogs(WPARAM, LPARAM) {
     m_bClosed = false;
+    BeginClosing(*this);
     KillTimer(NETWORKS_AVAILABLE_TIMER);
     KillTimer(STATUS_POLL_TIMER);
     DeregisterAdapterEvents();

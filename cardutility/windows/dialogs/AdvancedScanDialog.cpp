@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "CardUtilityMessages.h"
+#include "ClosingWindows.h"
 
 namespace {
 
@@ -151,8 +152,10 @@ void CAdvancedScanDialog::AppendUpdateToLog() {
 
 void CAdvancedScanDialog::OnStartLogging() {
     const std::string path = CurrentEnvironment().askLogPath(*this);
+    // Closed while the question was open: a path picked since starts no log.
+    const bool closing = IsClosing(*this);
     CScanLogWriter writer(*CurrentEnvironment().storage);
-    if (!path.empty() && writer.CreateLog(path)) {
+    if (!closing && !path.empty() && writer.CreateLog(path)) {
         logPath = path;
         logging = true;
         writer.WriteLogHeader();
@@ -183,8 +186,16 @@ void CAdvancedScanDialog::OnOK() {
 }
 
 LRESULT CAdvancedScanDialog::OnCloseDialogs(WPARAM, LPARAM) {
+    BeginClosing(*this);  // the save question or a write-failure box ends too
     OnOK();
     return 0;
+}
+
+// However the dialog ends (Close, Escape, the close box, the shutdown message), the
+// wait cursor of a scan still pending is the dialog's to lower.
+LRESULT CAdvancedScanDialog::OnDestroy(WPARAM, LPARAM) {
+    while (waitCursorLevels > 0) LowerWaitCursor();
+    return Default();
 }
 
 const zwf::MessageMap& CAdvancedScanDialog::Handlers() {
@@ -198,6 +209,7 @@ const zwf::MessageMap& CAdvancedScanDialog::Handlers() {
         zwf::OnMessage(WM_APP_CLOSE_DIALOGS, &CAdvancedScanDialog::OnCloseDialogs),
         zwf::OnMessage(WM_APP_SESSION_INACTIVE, &CAdvancedScanDialog::OnSessionMessage),
         zwf::OnMessage(WM_APP_SESSION_ACTIVE, &CAdvancedScanDialog::OnSessionMessage),
+        zwf::OnMessage(WM_DESTROY, &CAdvancedScanDialog::OnDestroy),
     });
     return map;
 }

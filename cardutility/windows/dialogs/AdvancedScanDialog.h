@@ -56,6 +56,7 @@ private:
     LRESULT OnScanListUpdated(WPARAM, LPARAM);
     LRESULT OnCloseDialogs(WPARAM, LPARAM);
     LRESULT OnSessionMessage(WPARAM, LPARAM) { return 0; }
+    LRESULT OnDestroy(WPARAM, LPARAM);
 
     void UpdateButtons();
     void RequestScan();

@@ -120,6 +120,7 @@ void DiskScanLogStorage::Close() {
 bool CScanLogWriter::CreateLog(const std::string& path) {
     pending_.clear();
     updateStart_ = 0;
+    appending_ = false;
     return storage_.Create(path);
 }
 
@@ -135,6 +136,7 @@ bool CScanLogWriter::OpenLogForAppend(const std::string& path) {
         return false;
     }
     updateStart_ = length - kScanLogFooter.size();
+    appending_ = true;
     return true;
 }
 
@@ -148,8 +150,9 @@ bool CScanLogWriter::WriteLogFooterAndClose() {
     bool written = storage_.WriteAt(updateStart_, pending_ + kScanLogFooter);
     if (!written) {
         // Nothing of a failed update stays: the file is cut back to where the update
-        // began, and a log that had a footer gets it again.
-        if (storage_.Truncate(updateStart_) && updateStart_ > 0) storage_.WriteAt(updateStart_, kScanLogFooter);
+        // began, and a log that had a footer gets it again, also one that held
+        // nothing else.
+        if (storage_.Truncate(updateStart_) && appending_) storage_.WriteAt(updateStart_, kScanLogFooter);
     }
     pending_.clear();
     storage_.Close();

@@ -85,5 +85,6 @@ public:
 private:
     ScanLogStorage& storage_;
     ULONGLONG updateStart_ = 0;  // where this update's bytes go: the old footer, or 0
+    bool appending_ = false;     // the file had a footer before this update
     std::string pending_;
 };

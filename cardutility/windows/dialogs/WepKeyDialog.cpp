@@ -3,6 +3,7 @@
 #include <TarnuResourceIds.h>
 
 #include "CardUtilityMessages.h"
+#include "ClosingWindows.h"
 #include "CredentialChecks.h"
 #include "WarningBox.h"
 
@@ -41,6 +42,7 @@ void CWepKeyDialog::OnAdvanced() {
 }
 
 LRESULT CWepKeyDialog::OnCloseDialogs(WPARAM, LPARAM) {
+    BeginClosing(*this);  // a warning open over the dialog ends too
     EndDialog(IDCANCEL);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <TarnuResourceIds.h>
 
 #include "CardUtilityMessages.h"
+#include "ClosingWindows.h"
 #include "CredentialChecks.h"
 #include "WarningBox.h"
 
@@ -108,6 +109,7 @@ bool CWepKeysDialog::ValidatePassPhrase() {
 }
 
 LRESULT CWepKeysDialog::OnCloseDialogs(WPARAM, LPARAM) {
+    BeginClosing(*this);  // a warning open over the dialog ends too
     EndDialog(IDCANCEL);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <TarnuResourceIds.h>
 
 #include "CardUtilityMessages.h"
+#include "ClosingWindows.h"
 #include "CredentialChecks.h"
 
 CWpaPskDialog::CWpaPskDialog(CWnd* parent) : CDialog(IDD_WPA_PSK, parent) {}
@@ -28,6 +29,7 @@ void CWpaPskDialog::OnOK() {
 }
 
 LRESULT CWpaPskDialog::OnCloseDialogs(WPARAM, LPARAM) {
+    BeginClosing(*this);  // a warning open over the dialog ends too
     EndDialog(IDCANCEL);
     return 0;
 }

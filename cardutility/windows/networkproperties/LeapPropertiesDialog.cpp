@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CardUtilityMessages.h"
+#include "dialogs/ClosingWindows.h"
 #include "dialogs/CredentialChecks.h"
 #include "dialogs/WarningBox.h"
 
@@ -81,6 +82,7 @@ void CLeapPropertiesDialog::OnOK() {
 }
 
 LRESULT CLeapPropertiesDialog::OnCloseDialogs(WPARAM, LPARAM) {
+    BeginClosing(*this);  // a warning open over the dialog ends too
     EndDialog(IDCANCEL);
     return 0;
 }

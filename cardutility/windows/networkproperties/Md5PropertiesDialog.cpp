@@ -3,6 +3,7 @@
 #include <TarnuResourceIds.h>
 
 #include "CardUtilityMessages.h"
+#include "dialogs/ClosingWindows.h"
 #include "dialogs/CredentialChecks.h"
 #include "dialogs/WarningBox.h"
 
@@ -38,6 +39,7 @@ void CMd5PropertiesDialog::OnOK() {
 }
 
 LRESULT CMd5PropertiesDialog::OnCloseDialogs(WPARAM, LPARAM) {
+    BeginClosing(*this);  // a warning open over the dialog ends too
     EndDialog(IDCANCEL);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <TarnuResourceIds.h>
 
 #include "CardUtilityMessages.h"
+#include "dialogs/ClosingWindows.h"
 #include "dialogs/CredentialChecks.h"
 #include "dialogs/WarningBox.h"
 
@@ -110,6 +111,7 @@ void CTlsPropertiesDialog::OnOK() {
 }
 
 LRESULT CTlsPropertiesDialog::OnCloseDialogs(WPARAM, LPARAM) {
+    BeginClosing(*this);  // a warning open over the dialog ends too
     EndDialog(IDCANCEL);
     return 0;
 }

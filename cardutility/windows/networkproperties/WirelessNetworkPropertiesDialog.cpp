@@ -1,6 +1,7 @@
 #include "WirelessNetworkPropertiesDialog.h"
 
 #include "CardUtilityMessages.h"
+#include "dialogs/ClosingWindows.h"
 
 CWirelessNetworkPropertiesDialog::CWirelessNetworkPropertiesDialog(UINT captionId, CWnd* parent, UINT selectPage)
     : CPropertySheet(captionId, parent, selectPage) {
@@ -50,6 +51,7 @@ bool CWirelessNetworkPropertiesDialog::HasOpenDialog() const {
 }
 
 LRESULT CWirelessNetworkPropertiesDialog::OnCloseDialogs(WPARAM, LPARAM) {
+    BeginClosing(*this);
     // A page never shown has no window and no dialog.
     for (int i = 0; i < GetPageCount(); ++i) {
         CPropertyPage* page = GetPage(i);

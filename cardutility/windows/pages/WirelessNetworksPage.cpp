@@ -2,7 +2,6 @@
 
 #include <TarnuResourceIds.h>
 
-#include <cstring>
 #include <memory>
 
 #include "CardUtilityMessages.h"
@@ -11,6 +10,7 @@
 #include "ProgramStart.h"
 #include "VendorText.h"
 #include "dialogs/AdvancedScanDialog.h"
+#include "dialogs/ClosingWindows.h"
 #include "dialogs/CredentialChecks.h"
 #include "dialogs/WepKeyDialog.h"
 #include "dialogs/WpaPskDialog.h"
@@ -86,16 +86,6 @@ std::string ProfileName(CWrapProfile& profile) {
     char name[kVendorTextSize] = {};
     if (profile.GetProfileName(name, sizeof name) != 0) return {};
     return TextFromBuffer(name, sizeof name);
-}
-
-// Ends the message box the thread shows over the page's sheet.
-BOOL CALLBACK EndMessageBoxOwnedBy(HWND window, LPARAM owner) {
-    char className[16] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(owner) && strcmp(className, "#32770") == 0 &&
-        IsWindowVisible(window))
-        PostMessageA(window, WM_COMMAND, IDOK, 0);
-    return TRUE;
 }
 
 }  // namespace
@@ -572,9 +562,7 @@ void CNolvaroWirelessNetworksPropertyPage::ManualAddNetwork() {
     while (sheet->DoModal() == IDOK) {
         const std::string ssid = sheet->GetSsid();
         if (ssid.empty()) {
-            m_bAskingForSsid = true;
             MessageBox(zwf::LoadString(IDS_BAD_SSID), zwf::LoadString(IDS_APPLICATION_NAME), MB_ICONEXCLAMATION);
-            m_bAskingForSsid = false;
             // Shutdown began meanwhile: the sheet is not shown again.
             if (m_bClosing) break;
             continue;
@@ -703,11 +691,9 @@ LRESULT CNolvaroWirelessNetworksPropertyPage::OnScanListUpdatedMessage(WPARAM, L
 
 LRESULT CNolvaroWirelessNetworksPropertyPage::OnCloseDialogs(WPARAM, LPARAM) {
     m_bClosing = true;
-    // Between two runs of Manual Add's sheet no dialog is open, but the user is asked
-    // for a name: shutdown must not wait for that answer.
-    if (m_bAskingForSsid)
-        EnumThreadWindows(GetCurrentThreadId(), &EndMessageBoxOwnedBy,
-                          reinterpret_cast<LPARAM>(GetAncestor(m_hWnd, GA_ROOT)));
+    // Between two runs of Manual Add's sheet no dialog is open, but the user may be
+    // asked for a name: shutdown must not wait for that answer.
+    BeginClosing(*this);
     for (CWnd* dialog : {m_pPropertiesDialog, m_pAdvancedScanDialog, m_pWpaPskDialog, m_pWepKeyDialog}) {
         if (dialog && dialog->IsWindow()) dialog->PostMessage(WM_APP_CLOSE_DIALOGS);
     }

@@ -115,7 +115,6 @@ private:
     LRESULT OnPreferredDoubleClick(NMHDR&) { return 0; }
 
     bool m_bClosing = false;        // shutdown began: no dialog is shown again
-    bool m_bAskingForSsid = false;  // Manual Add shows its missing-SSID message
     CImageList m_images;  // shared by both lists, which must not destroy it
     CWrapServerMaintenance m_serverMaintenance;
     CWrapProfiles m_profiles;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <dlgs.h>
 
 #include <algorithm>
 #include <vector>
@@ -182,24 +183,117 @@ TEST_F(AdvancedScanRefusedScanTest, RefusedScanRequestDropsTheWaitCursorAndArmsN
     EXPECT_EQ(Run(), IDOK);
 }
 
+// However the dialog ends, with a scan still pending: the log is complete and the
+// wait cursor it raised is down.
 TEST_F(AdvancedScanDialogTest, LogIsCompleteAfterEveryUpdateAndAfterClosing) {
-    driver
-        .Then([](zwtest::ModalWindow& window) { window.Press(IDC_SCAN_START_LOGGING); })
-        .Then([this](zwtest::ModalWindow& window) {
-            EXPECT_TRUE(window.IsVisible(IDC_SCAN_STOP_LOGGING));
-            EXPECT_FALSE(window.IsVisible(IDC_SCAN_START_LOGGING));
-            EXPECT_EQ(Count(Log(), "  <tr>\n"), 3);  // titles and two networks
-            EXPECT_EQ(Log().substr(Log().size() - kScanLogFooter.size()), kScanLogFooter);
-            SendMessageA(window.Handle(), WM_APP_SCAN_LIST_UPDATED, 0, 0);
-            EXPECT_EQ(Count(Log(), "  <tr>\n"), 5);
-            SendMessageA(window.Handle(), WM_APP_CLOSE_DIALOGS, 0, 0);
+    struct Ending {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+        INT_PTR result;
+    };
+    const Ending endings[] = {
+        {"shutdown message", WM_APP_CLOSE_DIALOGS, 0, IDOK},
+        {"Close", WM_COMMAND, IDOK, IDOK},
+        {"Escape", WM_COMMAND, IDCANCEL, IDCANCEL},
+        {"close box", WM_SYSCOMMAND, SC_CLOSE, IDCANCEL},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        questions = 0;
+        driver
+            .Then([](zwtest::ModalWindow& window) { window.Press(IDC_SCAN_START_LOGGING); })
+            .Then([&](zwtest::ModalWindow& window) {
+                EXPECT_TRUE(window.IsVisible(IDC_SCAN_STOP_LOGGING));
+                EXPECT_FALSE(window.IsVisible(IDC_SCAN_START_LOGGING));
+                EXPECT_EQ(Count(Log(), "  <tr>\n"), 3);  // titles and two networks
+                EXPECT_EQ(Log().substr(Log().size() - kScanLogFooter.size()), kScanLogFooter);
+                SendMessageA(window.Handle(), WM_APP_SCAN_LIST_UPDATED, 0, 0);
+                EXPECT_EQ(Count(Log(), "  <tr>\n"), 5);
+                SendMessageA(window.Handle(), WM_TIMER, ADVANCED_SCAN_TIMER, 0);
+                EXPECT_TRUE(WaitCursor());
+                PostMessageA(window.Handle(), ending.message, ending.wParam, 0);
+            });
+        EXPECT_EQ(Run(), ending.result);
+        EXPECT_FALSE(WaitCursor());
+        EXPECT_EQ(questions, 1);
+        const std::string log = Log();
+        ASSERT_GE(log.size(), kScanLogFooter.size());
+        EXPECT_EQ(log.substr(log.size() - kScanLogFooter.size()), kScanLogFooter);
+        EXPECT_EQ(Count(log, "  <tr>\n"), 5);
+        EXPECT_EQ(Count(log, "<b>"), 0);
+        EXPECT_EQ(Count(log, "&lt;b&gt;Joe's &amp; &quot;Cafe&quot;&lt;/b&gt;"), 2);
+    }
+}
+
+// The shutdown message while a box of the dialog waits for an answer: the box ends
+// with the dialog, and a path picked meanwhile starts no log.
+TEST_F(AdvancedScanDialogTest, ShutdownEndsTheSaveQuestionAndTheWriteFailureBox) {
+    HWND dialog = nullptr;
+    auto closeDialog = [&](zwtest::ModalWindow&) { PostMessageA(dialog, WM_APP_CLOSE_DIALOGS, 0, 0); };
+    auto startLogging = [&](zwtest::ModalWindow& window) {
+        dialog = window.Handle();
+        window.Press(IDC_SCAN_START_LOGGING);
+    };
+    // The file dialog may take a tick or two to ask whether to replace the file.
+    zwtest::ModalDriver::Step closeOverwriteQuestion = [&](zwtest::ModalWindow& window) {
+        if (!window.IsMessageBox()) {
+            driver.Then(closeOverwriteQuestion);
+            return;
+        }
+        closeDialog(window);
+    };
+    struct Case {
+        const char* name;
+        bool realQuestion;
+        std::string existingLog;       // what the file holds before, "" for none
+        std::vector<zwtest::ModalDriver::Step> steps;  // from the dialog on
+        std::string logAfter;          // "" for no file
+    };
+    const std::string oldLog = "an older log\n";
+    const Case cases[] = {
+        {"save question", true, "", {startLogging, closeDialog}, ""},
+        {"overwrite question", true, oldLog,
+         {startLogging,
+          [&](zwtest::ModalWindow& question) {
+              SetDlgItemTextA(question.Handle(), edt1, logPath.c_str());
+              question.Press(IDOK);
+          },
+          closeOverwriteQuestion},
+         oldLog},
+        {"path picked after the close", false, "", {startLogging}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFileA(logPath.c_str());
+        if (!c.existingLog.empty()) {
+            ASSERT_TRUE(folder.WriteFile("MonitorLog.html", c.existingLog));
+        }
+        auto& environment = CAdvancedScanDialog::CurrentEnvironment();
+        if (c.realQuestion) {
+            environment.askLogPath = saved.askLogPath;
+        } else {
+            environment.askLogPath = [&](CWnd& owner) {
+                owner.SendMessage(WM_APP_CLOSE_DIALOGS);
+                return chosenPath;
+            };
+        }
+        for (const auto& step : c.steps) driver.Then(step);
+        EXPECT_EQ(Run(), IDOK);
+        EXPECT_EQ(folder.ReadFile("MonitorLog.html").value_or(""), c.logAfter);
+    }
+
+    CAdvancedScanDialog::CurrentEnvironment().askLogPath = [this](CWnd&) { return chosenPath; };
+    driver.Then(startLogging)
+        .Then([&](zwtest::ModalWindow&) {
+            storage.failNextWrite = true;
+            PostMessageA(dialog, WM_APP_SCAN_LIST_UPDATED, 0, 0);
+        })
+        .Then([&](zwtest::ModalWindow& box) {
+            EXPECT_TRUE(box.IsMessageBox());
+            closeDialog(box);
         });
     EXPECT_EQ(Run(), IDOK);
-    EXPECT_EQ(questions, 1);
-    const std::string log = Log();
-    EXPECT_EQ(log.substr(log.size() - kScanLogFooter.size()), kScanLogFooter);
-    EXPECT_EQ(Count(log, "<b>"), 0);
-    EXPECT_EQ(Count(log, "&lt;b&gt;Joe's &amp; &quot;Cafe&quot;&lt;/b&gt;"), 2);
 }
 
 TEST_F(AdvancedScanDialogTest, CancelledSaveQuestionChangesNothing) {

@@ -481,17 +481,38 @@ TEST_F(AuthenticationPageTest, ClientCertificateHashWrittenOnlyWhenUsed) {
 }
 
 TEST_F(AuthenticationPageTest, CloseMessageEndsTheOpenMethodDialogAndTheSheet) {
-    OpenStored(kLeap);
-    Run({ToPage(kAuthenticationPage), OnPage([](zwtest::ModalWindow& page) { page.Press(IDC_AUTH_EAP_PROPERTIES); }),
-         [this](zwtest::ModalWindow& leap) {
-             leap.SetText(IDC_LEAP_USERNAME, "mallory");
-             EXPECT_NE(sheet_->authenticationPage.leapDialog, nullptr);
-             sheet_->PostMessage(WM_APP_CLOSE_DIALOGS);
-         }},
-        IDCANCEL);
-    EXPECT_EQ(sheet_->authenticationPage.leapDialog, nullptr);
-    EXPECT_FALSE(sheet_->authenticationPage.leapEdited);
-    EXPECT_EQ(sheet_->authenticationPage.username, "bob");
+    struct Case {
+        const char* name;
+        std::string profile;
+        int usernameEdit;
+        CDialog* CAuthenticationPropertyPage::*slot;
+        bool CAuthenticationPropertyPage::*edited;
+        const char* storedUsername;
+    };
+    const Case cases[] = {
+        {"LEAP", kLeap, IDC_LEAP_USERNAME, &CAuthenticationPropertyPage::leapDialog,
+         &CAuthenticationPropertyPage::leapEdited, "bob"},
+        {"MD5", kMd5, IDC_MD5_USERNAME, &CAuthenticationPropertyPage::md5Dialog,
+         &CAuthenticationPropertyPage::md5Edited, "carol"},
+        {"TLS", "AuthenticationType=6\nAuthenticationMode=0\nUsername=dave\n", IDC_TLS_USERNAME,
+         &CAuthenticationPropertyPage::tlsDialog, &CAuthenticationPropertyPage::tlsEdited, "dave"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenStored(c.profile);
+        Run({ToPage(kAuthenticationPage),
+             OnPage([](zwtest::ModalWindow& page) { page.Press(IDC_AUTH_EAP_PROPERTIES); }),
+             [&](zwtest::ModalWindow& method) {
+                 method.SetText(c.usernameEdit, "mallory");
+                 EXPECT_NE(sheet_->authenticationPage.*c.slot, nullptr);
+                 sheet_->PostMessage(WM_APP_CLOSE_DIALOGS);
+             }},
+            IDCANCEL);
+        EXPECT_EQ(sheet_->authenticationPage.*c.slot, nullptr);
+        EXPECT_FALSE(sheet_->authenticationPage.*c.edited);
+        EXPECT_EQ(sheet_->authenticationPage.username, c.storedUsername);
+        Close();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "CardUtilityMessages.h"
@@ -408,6 +409,44 @@ TEST_F(EapDialogsTest, CertificateListShowsValidCertificatesAndTakesTheSelectedH
         EXPECT_EQ(outcome.messages, c.messages);
         EXPECT_EQ(outcome.result, c.messages.empty() ? IDOK : IDCANCEL);
         EXPECT_EQ(dialog.clientCertHash, c.hash);
+    }
+}
+
+// The close chain waits for no one: the warning ends with its dialog, and no
+// further warning of the same OK press shows.
+TEST_F(EapDialogsTest, CloseMessageEndsTheWarningAndTheDialog) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CDialog>()> make;
+        Texts texts;
+        std::function<void(HWND)> act;
+        UINT warning;
+    };
+    auto leap = [] { return std::make_unique<CLeapPropertiesDialog>(nullptr); };
+    auto tls = [] {
+        auto dialog = std::make_unique<CTlsPropertiesDialog>(nullptr);
+        dialog->SetMethod(IDS_EAP_TLS);
+        return dialog;
+    };
+    const auto useCertificate = [](HWND dialog) { CheckDlgButton(dialog, IDC_TLS_USE_CLIENT_CERTIFICATE, BST_CHECKED); };
+    const Case cases[] = {
+        // The user-name check and the second read of the timeout would warn next.
+        {"LEAP, timeout not a number", leap, {{IDC_LEAP_TIMEOUT, "x"}}, {}, IDS_FRAMEWORK_PARSE_INT},
+        {"LEAP, no user name", leap, {}, {}, IDS_BAD_LEAP_USERNAME},
+        {"MD5, no password", [] { return std::make_unique<CMd5PropertiesDialog>(nullptr); },
+         {{IDC_MD5_USERNAME, "frank"}}, {}, IDS_BAD_MD5_PASSWORD},
+        {"TLS, no user name", tls, {}, {}, IDS_BAD_TLS_USERNAME},
+        {"TLS, no certificate chosen", tls, {{IDC_TLS_USERNAME, "frank"}}, useCertificate, IDS_NO_USER_CERTIFICATE},
+    };
+    WriteWorld("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CDialog> dialog = c.make();
+        const ClosedDuringWarning outcome = CloseWhileWarningShows(*dialog, c.texts, c.act);
+        EXPECT_EQ(outcome.result, IDCANCEL);
+        EXPECT_EQ(outcome.boxes, Messages({c.warning}));
+        EXPECT_TRUE(outcome.allStepsRun);
+        EXPECT_EQ(outcome.unexpectedWindows, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <TarnuResourceIds.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "CardUtilityMessages.h"
@@ -320,6 +321,39 @@ TEST_F(KeyDialogsTest, CloseMessageEndsEachDialogAsCancel) {
         driver.Then([](zwtest::ModalWindow& w) { PostMessageA(w.Handle(), WM_APP_CLOSE_DIALOGS, 0, 0); });
         EXPECT_EQ(dialog->DoModal(), IDCANCEL);
         EXPECT_EQ(driver.UnexpectedWindows(), 0);
+    }
+}
+
+// The close chain waits for no one: the warning ends with its dialog, and no
+// further warning of the same OK press shows.
+TEST_F(KeyDialogsTest, CloseMessageEndsTheWarningAndTheDialog) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CDialog>()> make;
+        Texts texts;
+        UINT warning;
+    };
+    const Case cases[] = {
+        // The key check would warn next (key 1 is empty).
+        {"key index not a number", [] { return std::make_unique<CWepKeysDialog>(nullptr); },
+         {{IDC_WEP_KEYS_INDEX, "x"}}, IDS_FRAMEWORK_PARSE_INT},
+        {"key index out of range", [] { return std::make_unique<CWepKeysDialog>(nullptr); },
+         {{IDC_WEP_KEYS_INDEX, "9"}}, IDS_FRAMEWORK_INT_RANGE_1_4},
+        {"WEP keys, bad key", [] { return std::make_unique<CWepKeysDialog>(nullptr); },
+         {{IDC_WEP_KEYS_KEY1, "abc"}}, IDS_BAD_WEP_KEY},
+        {"WEP key, bad key", [] { return std::make_unique<CWepKeyDialog>(nullptr); },
+         {{IDC_WEP_KEY_KEY, "abc"}}, IDS_BAD_WEP_KEY},
+        {"WPA-PSK, short key", [] { return std::make_unique<CWpaPskDialog>(nullptr); },
+         {{IDC_WPA_PSK_KEY, "short"}}, IDS_BAD_WPA_KEY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CDialog> dialog = c.make();
+        const ClosedDuringWarning outcome = CloseWhileWarningShows(*dialog, c.texts);
+        EXPECT_EQ(outcome.result, IDCANCEL);
+        EXPECT_EQ(outcome.boxes, Messages({c.warning}));
+        EXPECT_TRUE(outcome.allStepsRun);
+        EXPECT_EQ(outcome.unexpectedWindows, 0);
     }
 }
 

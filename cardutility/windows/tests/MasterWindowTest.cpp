@@ -1,5 +1,6 @@
 // The master control window in-process, with the application object the program has:
 // the help command's route and the adapter objects of a sheet whose dialog is open.
+#include <ModalDriver.h>
 #include <TarnuResourceIds.h>
 #include <TestSupport.h>
 #include <dbt.h>
@@ -37,12 +38,36 @@ HWND WINAPI RecordHelp(HWND owner, LPCSTR file, UINT command, DWORD_PTR) {
 
 BOOL IgnoreShell(DWORD, NOTIFYICONDATAA*) { return TRUE; }
 
-CNolvaroPropertySheet* FindSheet() {
+std::vector<CNolvaroPropertySheet*> FindSheets() {
+    std::vector<CNolvaroPropertySheet*> sheets;
     for (const zwtest::WindowInfo& window : zwtest::ListTopLevelWindows(GetCurrentProcessId())) {
         if (auto* sheet = dynamic_cast<CNolvaroPropertySheet*>(CWnd::FromHandlePermanent(window.hwnd)))
-            return sheet;
+            sheets.push_back(sheet);
+    }
+    return sheets;
+}
+
+CNolvaroPropertySheet* FindSheet() {
+    const std::vector<CNolvaroPropertySheet*> sheets = FindSheets();
+    return sheets.empty() ? nullptr : sheets.front();
+}
+
+CNolvaroPropertySheet* SheetOfCard(const std::string& card) {
+    for (CNolvaroPropertySheet* sheet : FindSheets()) {
+        if (sheet->GetWindowText() == std::string(kApplicationName) + " - " + card) return sheet;
     }
     return nullptr;
+}
+
+void ClickAdvancedScan(CNolvaroPropertySheet& sheet, bool wait) {
+    CWnd& page = sheet.m_wirelessNetworksPage;
+    const WPARAM click = MAKEWPARAM(IDC_NETWORKS_ADVANCED_SCAN, BN_CLICKED);
+    const LPARAM button = reinterpret_cast<LPARAM>(page.GetDlgItem(IDC_NETWORKS_ADVANCED_SCAN)->m_hWnd);
+    if (wait) {
+        page.SendMessage(WM_COMMAND, click, button);
+    } else {
+        page.PostMessage(WM_COMMAND, click, button);
+    }
 }
 
 int JournalCount(const zwtest::TempDir& dir, const std::string& call) {
@@ -161,6 +186,49 @@ TEST_F(MasterWindow, TheLastAdaptersObjectsOutliveTheDialogThatWasOpenWhenItVani
     zwtest::PumpMessages(400);
     EXPECT_EQ(JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter"), 1);
     EXPECT_EQ(JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface"), 1);
+}
+
+// The dialog of one sheet runs its modal loop inside another sheet's: the first
+// cannot end before the second. Its sheet's adapter goes meanwhile: that sheet, its
+// dialog and its tray icon leave the screen at once.
+TEST_F(MasterWindow, ARetiredSheetLeavesTheScreenAtOnceThoughItsDialogEndsLater) {
+    const std::string cardB = AdapterSection("{B}", "0002", "Card B");
+    RewriteWorld(dir_, "Journal=journal.txt\n" + AdapterSection("{A}", "0001", "Card A") + cardB);
+    CreateMaster();
+    CNolvaroPropertySheet* sheetA = SheetOfCard("Card A");
+    CNolvaroPropertySheet* sheetB = SheetOfCard("Card B");
+    ASSERT_NE(sheetA, nullptr);
+    ASSERT_NE(sheetB, nullptr);
+    ASSERT_FALSE(sheetA->m_trayIcon.IsIconHidden());
+
+    HWND dialogA = nullptr;
+    bool sheetAShown = true, dialogAShown = true, iconAHidden = false, sheetBShown = false;
+    zwtest::ModalDriver driver;
+    driver
+        .Then([&](zwtest::ModalWindow& advancedScanA) {
+            dialogA = advancedScanA.Handle();
+            ClickAdvancedScan(*sheetB, false);
+        })
+        .Then([&](zwtest::ModalWindow& advancedScanB) {
+            EXPECT_NE(advancedScanB.Handle(), dialogA);
+            RewriteWorld(dir_, "Journal=journal.txt\n" + cardB);
+            master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+            sheetAShown = IsWindowVisible(sheetA->m_hWnd);
+            dialogAShown = IsWindowVisible(dialogA);
+            iconAHidden = sheetA->m_trayIcon.IsIconHidden();
+            sheetBShown = IsWindowVisible(sheetB->m_hWnd);
+            advancedScanB.Press(IDOK);
+        });
+    ClickAdvancedScan(*sheetA, true);  // returns once both dialogs have ended
+    EXPECT_TRUE(driver.AllStepsRun());
+    EXPECT_EQ(driver.UnexpectedWindows(), 0);
+    EXPECT_FALSE(sheetAShown);
+    EXPECT_FALSE(dialogAShown);
+    EXPECT_TRUE(iconAHidden);
+    EXPECT_TRUE(sheetBShown);
+    // The retired sheet goes once its dialog has ended.
+    EXPECT_TRUE(zwtest::WaitUntil([] { return FindSheets().size() == 1; }, 5000));
+    EXPECT_EQ(FindSheet(), sheetB);
 }
 
 TEST_F(MasterWindow, WithoutAnOpenDialogTheLastAdaptersObjectsGoAtOnce) {

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "CardUtilityMessages.h"
+
 namespace cardtest {
 
 namespace {
@@ -24,6 +26,29 @@ std::string CallOf(const std::string& journalLine) {
 }
 
 }  // namespace
+
+ClosedDuringWarning CloseWhileWarningShows(CDialog& dialog, const std::vector<std::pair<int, std::string>>& texts,
+                                           const std::function<void(HWND dialog)>& act) {
+    ClosedDuringWarning outcome;
+    HWND dialogWindow = nullptr;
+    zwtest::ModalDriver driver;
+    driver
+        .Then([&](zwtest::ModalWindow& w) {
+            dialogWindow = w.Handle();
+            for (const auto& [id, text] : texts) w.SetText(id, text);
+            if (act) act(w.Handle());
+            w.Press(IDOK);
+        })
+        .Then([&](zwtest::ModalWindow& box) {
+            EXPECT_TRUE(box.IsMessageBox());
+            outcome.boxes.push_back(box.StaticTexts());
+            PostMessageA(dialogWindow, WM_APP_CLOSE_DIALOGS, 0, 0);
+        });
+    outcome.result = dialog.DoModal();
+    outcome.allStepsRun = driver.AllStepsRun();
+    outcome.unexpectedWindows = driver.UnexpectedWindows();
+    return outcome;
+}
 
 std::vector<std::string> ComboItems(HWND dialog, int id) {
     HWND combo = GetDlgItem(dialog, id);

@@ -5,8 +5,10 @@
 #include <TestSupport.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StandInWorld.h"
@@ -24,6 +26,19 @@ std::string ComboSelection(HWND dialog, int id);
 int ComboIndex(HWND dialog, int id, const std::string& text);
 bool IsMasked(HWND dialog, int id);
 unsigned TextLimit(HWND dialog, int id);
+
+// A dialog closed by the shutdown message while one of its warnings is up and nobody
+// answers it.
+struct ClosedDuringWarning {
+    INT_PTR result = 0;
+    std::vector<std::string> boxes;  // the texts of the boxes shown
+    bool allStepsRun = false;
+    int unexpectedWindows = 0;  // a box left waiting for a person counts here
+};
+// Types the texts, runs `act` and presses OK; the first box shown gets the close message
+// posted to the dialog.
+ClosedDuringWarning CloseWhileWarningShows(CDialog& dialog, const std::vector<std::pair<int, std::string>>& texts,
+                                           const std::function<void(HWND dialog)>& act = {});
 
 class DialogFixture : public ::testing::Test {
 protected:

@@ -1,9 +1,11 @@
-// Writes 10,000 updates of 20 networks to a scan log and compares the mean time of
-// an update over the first and the last ten: appending must not grow with the file.
+// Writes 10,000 updates of 20 networks to a scan log and compares the median time of
+// an update over a steady stretch early on (updates 101 to 110, past the file's
+// warm-up) with the last ten: appending must not grow with the file.
 // Not part of the test run; from the repository:
 //   tests/harness/wine-run --template build/x86_64/wine-template build/x86_64/bin/tarnucfg_scan_log_benchmark.exe
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ namespace {
 constexpr int kUpdates = 10000;
 constexpr int kNetworks = 20;
 constexpr int kSample = 10;
+constexpr int kSteadyStart = 100;  // the first updates include the file's warm-up
 
 std::vector<ScanLogRow> Rows() {
     std::vector<ScanLogRow> rows;
@@ -29,6 +32,13 @@ std::vector<ScanLogRow> Rows() {
 
 double Seconds(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequency) {
     return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// One slow update (the scheduler, the disk cache) does not move a median.
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    const size_t middle = times.size() / 2;
+    return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
 }
 
 }  // namespace
@@ -47,7 +57,7 @@ int main() {
 
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
-    double first = 0, last = 0;
+    std::vector<double> steady, last;
     for (int update = 0; update < kUpdates; ++update) {
         LARGE_INTEGER start, end;
         QueryPerformanceCounter(&start);
@@ -55,17 +65,18 @@ int main() {
         writer.WriteLogRows("12/15/26 21:30:00", rows);
         if (!writer.WriteLogFooterAndClose()) return 2;
         QueryPerformanceCounter(&end);
-        if (update < kSample) first += Seconds(start, end, frequency);
-        if (update >= kUpdates - kSample) last += Seconds(start, end, frequency);
+        if (update >= kSteadyStart && update < kSteadyStart + kSample) steady.push_back(Seconds(start, end, frequency));
+        if (update >= kUpdates - kSample) last.push_back(Seconds(start, end, frequency));
     }
     WIN32_FILE_ATTRIBUTE_DATA data{};
     GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data);
     DeleteFileA(path.c_str());
 
-    const double ratio = last / first;
+    const double ratio = Median(last) / Median(steady);
     std::printf("%d updates of %d networks, log of %lu bytes\n", kUpdates, kNetworks, data.nFileSizeLow);
-    std::printf("mean per update, first %d: %.1f us\n", kSample, first / kSample * 1e6);
-    std::printf("mean per update, last %d:  %.1f us\n", kSample, last / kSample * 1e6);
-    std::printf("ratio last/first: %.2f (at most 1.5)\n", ratio);
+    std::printf("median per update, updates %d to %d: %.1f us\n", kSteadyStart + 1, kSteadyStart + kSample,
+                Median(steady) * 1e6);
+    std::printf("median per update, last %d:          %.1f us\n", kSample, Median(last) * 1e6);
+    std::printf("ratio last/steady: %.2f (at most 1.5)\n", ratio);
     return ratio <= 1.5 ? 0 : 1;
 }

@@ -178,13 +178,17 @@ TEST_F(ScanLogFileTest, AppendToVanishedOrLockedFileFailsAndLeavesItAsItWas) {
 
 TEST_F(ScanLogFileTest, FailedWriteLeavesTheLogAsBeforeTheUpdate) {
     ASSERT_TRUE(Start("1"));
-    const std::string complete = Contents();
-    storage.failNextWrite = true;
-    EXPECT_FALSE(Append("2"));
-    EXPECT_EQ(Contents(), complete);
-    ASSERT_TRUE(Append("3"));  // still a log to append to
-    EXPECT_EQ(Contents(), complete.substr(0, complete.size() - kFooter.size()) + Row("3", "Home", "00:1b:2c:00:00:01") +
-                              Row("3", "Cafe", "00:1b:2c:00:00:03") + kFooter);
+    // A log holding nothing but its footer gets it back too.
+    for (const std::string& before : {Contents(), kFooter}) {
+        SCOPED_TRACE(before.size());
+        ASSERT_TRUE(dir.WriteFile("MonitorLog.html", before));
+        storage.failNextWrite = true;
+        EXPECT_FALSE(Append("2"));
+        EXPECT_EQ(Contents(), before);
+        ASSERT_TRUE(Append("3"));  // still a log to append to
+        EXPECT_EQ(Contents(), before.substr(0, before.size() - kFooter.size()) + Row("3", "Home", "00:1b:2c:00:00:01") +
+                                  Row("3", "Cafe", "00:1b:2c:00:00:03") + kFooter);
+    }
 }
 
 TEST(ScanLogText, TimeStampFollowsTheFormat) {
