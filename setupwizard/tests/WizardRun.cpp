@@ -3,6 +3,9 @@
 #include <objidl.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +18,7 @@ namespace wizardtest {
 namespace {
 
 constexpr int kMessageBoxTextId = 0xFFFF;
+constexpr int kMessageBoxIconId = 0x0440;
 
 std::string AnswerFileText(const std::string& destination) {
     return "[InstallShield Silent]\r\nVersion=v6.00.000\r\n\r\n[" + std::string(kClientManagerDestinationSection) +
@@ -77,6 +81,7 @@ Screen LookAt(DWORD processId) {
             seen.kind = WindowKind::KeyDialog;
         } else if (HWND text = GetDlgItem(dialog, kMessageBoxTextId)) {
             seen.text = TextOf(text);
+            seen.caption = TextOf(dialog);
             seen.yesNo = GetDlgItem(dialog, IDYES) != nullptr;
         } else {
             continue;
@@ -110,6 +115,7 @@ void AnswerGateway(HWND dialog, const std::string& answer) {
 void Answer(const Seen& seen, const Answers& answers) {
     switch (seen.kind) {
         case WindowKind::Gateway:
+            if (answers.atGateway) answers.atGateway();
             AnswerGateway(seen.hwnd, answers.gateway);
             break;
         case WindowKind::KeyDialog:
@@ -136,6 +142,86 @@ bool WaitUntilAnswered(DWORD processId, HWND window, DWORD timeoutMs) {
         if (GetTickCount() - start > timeoutMs) return false;
         zwtest::PumpMessages(20);
     }
+}
+
+// A picture drawn into a memory context of that size: rows top down, 0x00RRGGBB.
+std::vector<DWORD> Picture(int width, int height, const std::function<void(HDC, DWORD*)>& draw) {
+    std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    if (HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0)) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        draw(memory, static_cast<DWORD*>(bits));
+        GdiFlush();
+        memcpy(pixels.data(), bits, pixels.size() * sizeof(DWORD));
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+std::vector<DWORD> ScreenPixels(const RECT& area) {
+    return Picture(area.right - area.left, area.bottom - area.top, [&](HDC memory, DWORD*) {
+        HDC screen = GetDC(nullptr);
+        BitBlt(memory, 0, 0, area.right - area.left, area.bottom - area.top, screen, area.left, area.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+    });
+}
+
+// The system icon as an icon control of that size draws it on that background.
+std::vector<DWORD> DrawnIcon(LPCSTR icon, int width, int height, DWORD background) {
+    return Picture(width, height, [&](HDC memory, DWORD* bits) {
+        std::fill(bits, bits + static_cast<size_t>(width) * height, background);
+        DrawIconEx(memory, 0, 0, LoadIconA(nullptr, icon), width, height, 0, nullptr, DI_NORMAL);
+    });
+}
+
+// How far apart two pictures are, 0 for the same, 1 for every channel opposite.
+double Distance(const std::vector<DWORD>& a, const std::vector<DWORD>& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16}) sum += std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF));
+    return a.empty() ? 1 : sum / (a.size() * 3 * 255.0);
+}
+
+// Which system icon the box's icon control shows: each candidate is drawn on the
+// control's background (its top-left pixel) and the nearest wins, once the box
+// has painted it close enough to one of them.
+BoxIcon MessageBoxIcon(HWND box) {
+    HWND control = GetDlgItem(box, kMessageBoxIconId);
+    if (!control || !IsWindowVisible(control)) return BoxIcon::None;
+    RECT area{};
+    GetWindowRect(control, &area);
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return BoxIcon::None;
+    const struct {
+        BoxIcon icon;
+        LPCSTR resource;
+    } candidates[] = {{BoxIcon::Information, IDI_INFORMATION}, {BoxIcon::Warning, IDI_WARNING},
+                      {BoxIcon::Error, IDI_ERROR}, {BoxIcon::Question, IDI_QUESTION}};
+    BoxIcon nearest = BoxIcon::Unknown;
+    zwtest::WaitUntil(
+        [&] {
+            const std::vector<DWORD> shown = ScreenPixels(area);
+            double best = 1;
+            for (const auto& candidate : candidates) {
+                const double distance = Distance(shown, DrawnIcon(candidate.resource, width, height, shown[0]));
+                if (distance < best) best = distance, nearest = candidate.icon;
+            }
+            return best < 0.02;
+        },
+        5000);
+    return nearest;
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -176,6 +262,17 @@ void WizardFolder::SetFamily(Family family, int oemCardType) {
     oem_.Write();
 }
 
+const char* BoxIconName(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::None: return "none";
+        case BoxIcon::Information: return "information";
+        case BoxIcon::Warning: return "warning";
+        case BoxIcon::Error: return "error";
+        case BoxIcon::Question: return "question";
+        default: return "unknown";
+    }
+}
+
 std::vector<std::string> WizardRunResult::Sequence() const {
     std::vector<std::string> words;
     for (const Seen& window : seen) {
@@ -203,7 +300,10 @@ std::optional<Seen> WaitForWizardWindow(DWORD processId, WindowKind kind, DWORD 
     const DWORD start = GetTickCount();
     while (GetTickCount() - start <= timeoutMs) {
         Screen screen = LookAt(processId);
-        if (screen.answerable && screen.answerable->kind == kind) return screen.answerable;
+        if (screen.answerable && screen.answerable->kind == kind) {
+            if (kind == WindowKind::MessageBox) screen.answerable->icon = MessageBoxIcon(screen.answerable->hwnd);
+            return screen.answerable;
+        }
         zwtest::PumpMessages(20);
     }
     return std::nullopt;
@@ -228,7 +328,8 @@ WizardRunResult RunWizard(const WizardFolder& folder, const std::string& argumen
             zwtest::PumpMessages(20);
             continue;
         }
-        const Seen seen = *screen.answerable;
+        Seen seen = *screen.answerable;
+        if (seen.kind == WindowKind::MessageBox) seen.icon = MessageBoxIcon(seen.hwnd);
         result.seen.push_back(seen);
         static int shots = 0;
         SaveShot(std::to_string(++shots) + "-" + std::string(windowsVersion), nullptr);

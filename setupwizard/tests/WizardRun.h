@@ -48,10 +48,16 @@ private:
 // One window the wizard showed, as the test saw it.
 enum class WindowKind { Gateway, KeyDialog, MessageBox };
 
+// The system icon a message box shows; Unknown when its picture matched none.
+enum class BoxIcon { None, Information, Warning, Error, Question, Unknown };
+const char* BoxIconName(BoxIcon icon);
+
 struct Seen {
     WindowKind kind = WindowKind::MessageBox;
     HWND hwnd = nullptr;
     std::string text;       // a message box's text
+    std::string caption;    // and its caption
+    BoxIcon icon = BoxIcon::None;
     bool yesNo = false;     // a message box with Yes and No
     bool waitShown = false; // the please-wait window was on screen with it
     std::string waitText;   // and its text
@@ -61,6 +67,8 @@ struct Seen {
 struct Answers {
     // "yes" (Next without touching the buttons), "no", "cancel", "escape", "close".
     std::string gateway = "yes";
+    // Runs as the gateway question shows, before it is answered (detection is over then).
+    std::function<void()> atGateway;
     // IDYES or IDNO for the restart questions.
     int restart = IDNO;
     // The key dialog; cancelled when not set.
