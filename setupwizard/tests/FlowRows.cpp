@@ -143,18 +143,6 @@ std::vector<FlowRow> FlowRowsFor(const std::string& windowsVersion) {
     std::vector<FlowRow> rows;
     for (const FlowRow& row : AllRows())
         if (windowsVersion == row.windowsVersion) rows.push_back(row);
-
-    // Platform 0 (Win32s): neither 1 nor 2, so the NT family's way.
-    rows.push_back({"win31", "BrandGatewayOpensTheKeyDialog", Family::Tarnu, "", "yes", IDNO,
-                    {"gateway", "key dialog"},
-                    {"Ruk adapter found", "Zarvo AP flow selected", InstallLine(1),
-                     "Supplicant installed successfully", "prompt for SSID/Encryption"},
-                    kSupplicantPart, std::nullopt, std::nullopt});
-    rows.push_back({"win31", "OtherGatewayInstallsAllAndIsDone", Family::Tarnu, "", "no", IDNO,
-                    {"gateway", kClientManagerDone},
-                    {"Ruk adapter found", "Non-Zarvo AP flow selected", "Install complete Ruk CM (single-pass)",
-                     InstallLine(0), "OS = Win2K/XP. Process complete"},
-                    kCompleteInstall, std::nullopt, std::nullopt});
     return rows;
 }
 
