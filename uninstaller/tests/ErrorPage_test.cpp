@@ -19,6 +19,17 @@ HWND OpenErrorPage(UninstallerRun& run) {
     return run.WaitFor(Page::Error);
 }
 
+// Both configured adapters plugged in while the Error page shows, then Retry:
+// the Uninstall page it opens.
+HWND RetryWithBothAdapters(UninstallCase& computer, UninstallerRun& run) {
+    HWND error = OpenErrorPage(run);
+    if (!error) return nullptr;
+    computer.AddAdapter(PciCard());
+    computer.AddAdapter(UsbAdapter());
+    Press(error, IDC_RETRY);
+    return run.WaitFor(Page::Uninstall);
+}
+
 TEST(ErrorPage, RetryFindingNothingLeavesThePage) {
     UninstallCase computer(kWinXP);
     computer.AddAdapter(Bystander());
@@ -80,12 +91,7 @@ TEST(ErrorPage, RetryGoesOnToTheNextListedAdapter) {
 
     UninstallerRun run;
     ASSERT_TRUE(run.Start(computer.Folder()));
-    HWND error = OpenErrorPage(run);
-    ASSERT_TRUE(error);
-    computer.AddAdapter(PciCard());
-    computer.AddAdapter(UsbAdapter());
-    Press(error, IDC_RETRY);
-    HWND first = run.WaitFor(Page::Uninstall);
+    HWND first = RetryWithBothAdapters(computer, run);
     ASSERT_TRUE(first);
     EXPECT_EQ(run.ListRows(Control(first, IDC_UNINSTALL_LIST)),
               (std::vector<std::string>{PciCard().description, UsbAdapter().description}));
@@ -171,12 +177,7 @@ TEST(ErrorPage, AQuitMessageFromExitEndsTheRetryChain) {
 
     UninstallerRun run;
     ASSERT_TRUE(run.Start(computer.Folder()));
-    HWND error = OpenErrorPage(run);
-    ASSERT_TRUE(error);
-    computer.AddAdapter(PciCard());
-    computer.AddAdapter(UsbAdapter());
-    Press(error, IDC_RETRY);
-    HWND uninstall = run.WaitFor(Page::Uninstall);
+    HWND uninstall = RetryWithBothAdapters(computer, run);
     ASSERT_TRUE(uninstall);
     Press(uninstall, IDOK);
     HWND complete = run.WaitFor(Page::Complete, kCompleteWithinMs);
