@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageBoxIcon.h"
 #include "OemApiScenario.h"
 #include "PelkRunFixture.h"
 
@@ -47,10 +48,6 @@ private:
 
 // One window the wizard showed, as the test saw it.
 enum class WindowKind { Gateway, KeyDialog, MessageBox };
-
-// The system icon a message box shows; Unknown when its picture matched none.
-enum class BoxIcon { None, Information, Warning, Error, Question, Unknown };
-const char* BoxIconName(BoxIcon icon);
 
 struct Seen {
     WindowKind kind = WindowKind::MessageBox;
