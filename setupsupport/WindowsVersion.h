@@ -11,7 +11,7 @@ bool IsWindows95(const OSVERSIONINFOA& version);
 
 // Windows 9x: platform 1, any version; every other platform is the NT family.
 bool IsWindows9x(const OSVERSIONINFOA& version);
-// The NT platform itself (2), as the version tests that name it mean.
+// The NT platform itself (2), for the tests of named NT versions.
 bool IsNtPlatform(const OSVERSIONINFOA& version);
 // NT 5.0.
 bool IsWindows2000(const OSVERSIONINFOA& version);
