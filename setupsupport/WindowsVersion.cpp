@@ -18,7 +18,11 @@ OSVERSIONINFOA ReadWindowsVersion() {
 }
 
 bool IsWindows95(const OSVERSIONINFOA& version) {
-    return version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS && version.dwMinorVersion == 0;
+    return IsWindows9x(version) && version.dwMinorVersion == 0;
+}
+
+bool IsWindows9x(const OSVERSIONINFOA& version) {
+    return version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
 }
 
 bool IsNtPlatform(const OSVERSIONINFOA& version) {

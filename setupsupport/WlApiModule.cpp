@@ -51,7 +51,7 @@ bool DetectCardType() {
 }
 
 const char* WlApiLibraryFor(int cardType, const OSVERSIONINFOA& version) {
-    bool windows98OrMe = version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS && version.dwMinorVersion > 0;
+    bool windows98OrMe = IsWindows9x(version) && version.dwMinorVersion > 0;
     bool windows2000OrXp = version.dwPlatformId == VER_PLATFORM_WIN32_NT && version.dwMajorVersion == 5 &&
                            version.dwMinorVersion <= 1;
     if (cardType == 1) return windows98OrMe ? "WAZRV48.DLL" : windows2000OrXp ? "WAZRV48B.DLL" : nullptr;

@@ -9,7 +9,8 @@ namespace {
 
 constexpr char kShutdownPrivilege[] = "SeShutdownPrivilege";
 
-// False (after its log line) when the privilege could not be enabled.
+}  // namespace
+
 bool EnableShutdownPrivilege() {
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
@@ -31,9 +32,7 @@ bool EnableShutdownPrivilege() {
     return enabled;
 }
 
-}  // namespace
-
 void RebootSystem() {
-    if (IsNtPlatform(ReadWindowsVersion()) && !EnableShutdownPrivilege()) return;
+    if (!IsWindows9x(ReadWindowsVersion()) && !EnableShutdownPrivilege()) return;
     ExitWindowsEx(EWX_REBOOT, 0);
 }

@@ -98,7 +98,7 @@ void CSetupWizardApp::RunFirstTarnuFlow() {
         ShowInstallWaitWindow();
         if (!InstallClientManagerViaAgent(1)) return ReportInstallFailure();
         DebugLog("Supplicant installed successfully\n");
-        if (!IsNtPlatform(version)) {
+        if (IsWindows9x(version)) {
             DebugLog("OS = Win9x\n");
             WriteResumeShortcut(kResumeWord);
             // The wait window stays on screen behind the question.
@@ -111,7 +111,7 @@ void CSetupWizardApp::RunFirstTarnuFlow() {
 
     DebugLog("Non-Zarvo AP flow selected\n");
     ShowInstallWaitWindow();
-    if (!IsNtPlatform(version)) {
+    if (IsWindows9x(version)) {
         DebugLog("OS = Win9x\n");
         if (!InstallClientManagerViaAgent(1)) return ReportInstallFailure();
         DebugLog("Supplicant installed successfully\n");
@@ -139,12 +139,17 @@ void CSetupWizardApp::RunFirstOemFlow() {
     }
     DebugLog("Non-Zarvo AP flow chosen\n");
     ShowInstallWaitWindow();
-    InstallOemClientManager(language);
+    const int installed = InstallOemClientManager(language);
     if (g_wlApiReady) {
         DisconnectWlApi();
         UnloadWlApi();
     }
     HideInstallWaitWindow();
+    // A setup that is missing, failed or still runs installed nothing to use.
+    if (!installed) {
+        ShowFlowMessage(kInstallFailedText, MB_ICONWARNING | MB_OK);
+        return;
+    }
     ShowFlowMessage(kClientManagerDoneText, MB_ICONINFORMATION | MB_OK);
 }
 

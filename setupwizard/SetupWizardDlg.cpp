@@ -148,7 +148,7 @@ void CSetupWizardDlg::ConfigureSecondFamily(const std::string& serial, const std
         return;
     }
     ActivateWlProfile(handle);
-    if (!IsNtPlatform(ReadWindowsVersion())) {
+    if (IsWindows9x(ReadWindowsVersion())) {
         std::string output;
         CRedirectedProcess().Run("ipconfig /release_all", output);
         CRedirectedProcess().Run("ipconfig /renew_all", output);

@@ -1,5 +1,5 @@
 // The wizard's flow table: both adapter families, the brand's or another
-// gateway, Windows 9x or the NT family, first and resumed runs.
+// gateway, Windows 9x or the NT family, first and resumed runs, installs that fail.
 #include <string>
 
 #include "FlowTable.h"
@@ -14,6 +14,9 @@ const std::string kRestartToContinue = kRestartToContinueText;
 const std::string kRestartToFinish = kRestartToFinishText;
 const std::string kClientManagerDone = kClientManagerDoneText;
 const std::string kNoAdapter = kNoAdapterText;
+const std::string kInstallFailed = kInstallFailedText;
+// The card utility's family's setup, missing: PELK's install fails.
+const char kAgentSetup[] = "CMR\\Setup.exe";
 // What the silent setup is given besides its answer file, by install.
 const char kSupplicantPart[] = "MHONLY NOBOOT";
 const char kUserInterfacePart[] = "UIONLY NOBOOT";
@@ -41,6 +44,14 @@ std::vector<FlowRow> AllRows() {
                         {"Remove from startup", InstallLine(2), "OS = Win9x. Process complete"},
                         kUserInterfacePart, "-resume -nozarvo", std::nullopt});
     }
+    rows.push_back({"win98", "OtherGatewayFailedSupplicantInstallEndsThere", Family::Tarnu, "", "no", IDNO,
+                    {"gateway", kInstallFailed + kWait},
+                    {"Ruk adapter found", "Non-Zarvo AP flow selected", "OS = Win9x", InstallLine(1)},
+                    nullptr, std::nullopt, std::nullopt, kAgentSetup});
+    rows.push_back({"win98", "ResumedFailedUserInterfaceInstallEndsThere", Family::Tarnu, "-resume -nozarvo", "yes",
+                    IDNO, {kInstallFailed + kWait},
+                    {"Remove from startup", InstallLine(2)},
+                    nullptr, "-resume -nozarvo", std::nullopt, kAgentSetup});
     rows.push_back({"win98", "ResumedBrandGatewayAsksForTheKey", Family::Tarnu, "-resume", "yes", IDNO,
                     {"key dialog"},
                     {"Remove from startup", "prompt for SSID/Encryption"},
@@ -76,6 +87,11 @@ std::vector<FlowRow> AllRows() {
                     {"Ruk adapter found", "Non-Zarvo AP flow selected", "Install complete Ruk CM (single-pass)",
                      InstallLine(0), "OS = Win2K/XP. Process complete", "user chose not to reboot"},
                     kCompleteInstall, std::nullopt, std::nullopt});
+    rows.push_back({"win2k", "OtherGatewayFailedInstallOffersNoRestart", Family::Tarnu, "", "no", IDNO,
+                    {"gateway", kInstallFailed + kWait},
+                    {"Ruk adapter found", "Non-Zarvo AP flow selected", "Install complete Ruk CM (single-pass)",
+                     InstallLine(0)},
+                    nullptr, std::nullopt, std::nullopt, kAgentSetup});
     rows.push_back({"win2k", "ResumedSecondFamilyAsksForTheKey", Family::Oem, "-resume", "yes", IDNO,
                     {"key dialog"},
                     {"Remove from startup", "prompt for SSID/Encryption"},
@@ -85,6 +101,16 @@ std::vector<FlowRow> AllRows() {
                     {"Ruk adapter found", "Non-Zarvo AP flow selected", "Install complete Ruk CM (single-pass)",
                      InstallLine(0), "OS = Win2K/XP. Process complete"},
                     kCompleteInstall, std::nullopt, std::nullopt});
+    // PELK gone once it found the adapter: it cannot start, which reads as -1.
+    rows.push_back({"winxp", "OtherGatewayWithoutPelkFails", Family::Tarnu, "", "no", IDNO,
+                    {"gateway", kInstallFailed + kWait},
+                    {"Ruk adapter found", "Non-Zarvo AP flow selected", "Install complete Ruk CM (single-pass)",
+                     InstallLine(0)},
+                    nullptr, std::nullopt, std::nullopt, "PELK.exe", true});
+    rows.push_back({"winxp", "SecondFamilyOtherGatewayFailedInstallShowsInstallFailed", Family::Oem, "", "no", IDNO,
+                    {"gateway", kInstallFailed},
+                    {"OEM card found", "Non-Zarvo AP flow chosen"},
+                    nullptr, std::nullopt, std::nullopt, "ClientManager\\Setup.exe"});
     rows.push_back({"winxp", "NoZarvoWithoutResumeIsAFirstRun", Family::Tarnu, "-nozarvo", "yes", IDNO,
                     {"gateway", "key dialog"},
                     {"Ruk adapter found", "Zarvo AP flow selected", InstallLine(1),
@@ -96,6 +122,18 @@ std::vector<FlowRow> AllRows() {
     }
     rows.push_back({"winxp", "NoAdapterOfEitherFamily", Family::None, "", "yes", IDNO, {kNoAdapter}, {}, nullptr,
                     std::nullopt, std::nullopt});
+
+    // Platform 0 (Win32s): neither 1 nor 2, so the NT family's way.
+    rows.push_back({"win31", "BrandGatewayOpensTheKeyDialog", Family::Tarnu, "", "yes", IDNO,
+                    {"gateway", "key dialog"},
+                    {"Ruk adapter found", "Zarvo AP flow selected", InstallLine(1),
+                     "Supplicant installed successfully", "prompt for SSID/Encryption"},
+                    kSupplicantPart, std::nullopt, std::nullopt});
+    rows.push_back({"win31", "OtherGatewayInstallsAllAndIsDone", Family::Tarnu, "", "no", IDNO,
+                    {"gateway", kClientManagerDone},
+                    {"Ruk adapter found", "Non-Zarvo AP flow selected", "Install complete Ruk CM (single-pass)",
+                     InstallLine(0), "OS = Win2K/XP. Process complete"},
+                    kCompleteInstall, std::nullopt, std::nullopt});
     return rows;
 }
 

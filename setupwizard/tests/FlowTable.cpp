@@ -4,6 +4,7 @@
 
 #include "PelkRuns.h"
 #include "ResumeShortcut.h"
+#include "WizardMessages.h"
 
 namespace wizardtest {
 
@@ -27,6 +28,31 @@ bool WaitForFile(const std::string& path, DWORD timeoutMs) {
         Sleep(50);
     }
     return true;
+}
+
+// A file of the folder moved aside while it lives.
+class FileKeptAway {
+public:
+    FileKeptAway(const WizardFolder& folder, const char* file) : path_(folder.Dir() / file) {
+        moved_ = MoveFileA(path_.c_str(), (path_ + ".away").c_str()) != FALSE;
+    }
+    FileKeptAway(const FileKeptAway&) = delete;
+    FileKeptAway& operator=(const FileKeptAway&) = delete;
+    ~FileKeptAway() {
+        if (moved_) MoveFileA((path_ + ".away").c_str(), path_.c_str());
+    }
+    bool Moved() const { return moved_; }
+
+private:
+    std::string path_;
+    bool moved_ = false;
+};
+
+// Every box of the flow carries the wizard's caption and the icon of its message.
+BoxIcon FlowMessageIcon(const std::string& text) {
+    for (const char* warning : {kNoAdapterText, kInstallFailedText, kSeveralAdaptersText, kNoApiLibraryText})
+        if (text == warning) return BoxIcon::Warning;
+    return BoxIcon::Information;
 }
 
 }  // namespace
@@ -54,10 +80,24 @@ void CheckFlowRow(WizardFolder& folder, const FlowRow& row) {
     Answers answers;
     answers.gateway = row.gateway;
     answers.restart = row.restart;
-    const WizardRunResult run = RunWizard(folder, row.arguments, row.windowsVersion, answers);
+    WizardRunResult run;
+    {
+        std::optional<FileKeptAway> away;
+        if (row.missingFile && !row.missingFromGateway) away.emplace(folder, row.missingFile);
+        if (row.missingFromGateway) answers.atGateway = [&] { away.emplace(folder, row.missingFile); };
+        run = RunWizard(folder, row.arguments, row.windowsVersion, answers);
+        if (row.missingFile) {
+            ASSERT_TRUE(away && away->Moved()) << row.missingFile;
+        }
+    }
     ASSERT_TRUE(run.ended) << "still running; windows so far: " << run.seen.size();
     EXPECT_EQ(run.exitCode, 0u);
     EXPECT_EQ(run.Sequence(), row.windows);
+    for (const Seen& box : run.seen) {
+        if (box.kind != WindowKind::MessageBox) continue;
+        EXPECT_EQ(box.caption, kWizardCaption) << box.text;
+        EXPECT_STREQ(BoxIconName(box.icon), BoxIconName(FlowMessageIcon(box.text))) << box.text;
+    }
 
     std::vector<std::string> log;
     const std::string pelk = zwtest::QuoteArgument(folder.Dir() / "PELK.exe");

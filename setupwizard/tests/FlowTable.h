@@ -28,6 +28,10 @@ struct FlowRow {
     std::optional<std::string> shortcutBefore;
     // The shortcut's arguments after the run; empty when there is none.
     std::optional<std::string> shortcutAfter;
+    // A file of the wizard's folder kept away for the run ("CMR\\Setup.exe", ...),
+    // or only from the gateway question on, once the detection has run.
+    const char* missingFile = nullptr;
+    bool missingFromGateway = false;
 };
 
 // For the test names and messages.

@@ -100,6 +100,11 @@ TEST_F(LintoraKeyDialog, BadEntriesAreRefusedWithTheFirstBadFieldSelected) {
     const auto run = wizardtest::RunWizard(*folder_, "", "win2k", answers);
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.Sequence(), expected);
+    for (const wizardtest::Seen& box : run.seen) {
+        if (box.kind != wizardtest::WindowKind::MessageBox) continue;
+        EXPECT_EQ(box.caption, kWizardCaption);
+        EXPECT_STREQ(wizardtest::BoxIconName(box.icon), "warning");
+    }
     EXPECT_EQ(focused, expectedFocus);
     EXPECT_FALSE(LogMentions("Configure Wireless Exit Code"));
     EXPECT_TRUE(LogMentions("invalid wireless parameters"));
@@ -219,6 +224,9 @@ TEST_F(LintoraKeyDialog, SecondFamilyInstallFailureShowsInstallFailed) {
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.Sequence(),
               (std::vector<std::string>{"gateway", "key dialog", kInstallFailedText, "key dialog"}));
+    ASSERT_EQ(run.seen.size(), 4u);
+    EXPECT_EQ(run.seen[2].caption, kWizardCaption);
+    EXPECT_STREQ(wizardtest::BoxIconName(run.seen[2].icon), "warning");
 }
 
 }  // namespace

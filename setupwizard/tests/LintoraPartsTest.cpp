@@ -1,8 +1,16 @@
 // The wizard's pieces that need no window: its command-line words, the setup
-// language, the resume shortcut and the console capture.
+// language, the resume shortcut, the console capture, a PELK run that outlives
+// its wait and the shutdown privilege of the NT family's restart.
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "PelkRunFixture.h"
+#include "PelkRuns.h"
+#include "RebootSystem.h"
 #include "RedirectedProcess.h"
 #include "ResumeShortcut.h"
 #include "TestSupport.h"
@@ -104,6 +112,83 @@ TEST(RedirectedProcess, FindsAProgramGivenByItsBareName) {
     CRedirectedProcess capture;
     capture.Run("cmd /c echo captured", output);
     EXPECT_NE(output.find("captured"), std::string::npos) << output;
+}
+
+// PELK beside this program, kept busy by a scan that takes longer than the wait.
+TEST(PelkRun, OutlivingItsWaitReadsAsStillActiveAndIsLeftRunning) {
+    zwtest::TempDir dir;
+    dir.WriteFile("World.ini", std::string("[World]\nScanDelayMs=15000\n") + pelktest::kBrandAdapter +
+                                   pelktest::kGatewayWep);
+    SetEnvironmentVariableA("TARNUAPI_WORLD", (dir / "World.ini").c_str());
+    const PelkRun run = RunPelk("-ssid \"123456789012\" -enckey \"0123456789\" -skipcminstall \"1\"", 3000);
+    EXPECT_EQ(run.exitCode, 259);
+    EXPECT_FALSE(pelktest::RunningProgramIds("PELK.exe").empty());
+    EXPECT_TRUE(zwtest::WaitUntil([] { return pelktest::RunningProgramIds("PELK.exe").empty(); }, 120000));
+    SetEnvironmentVariableA("TARNUAPI_WORLD", nullptr);
+}
+
+LUID ShutdownPrivilege() {
+    LUID luid{};
+    LookupPrivilegeValueA(nullptr, SE_SHUTDOWN_NAME, &luid);
+    return luid;
+}
+
+// The privilege's attributes in this process's token; empty when the token lacks it.
+std::optional<DWORD> ShutdownPrivilegeAttributes() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return std::nullopt;
+    std::vector<BYTE> buffer(4096);
+    DWORD size = 0;
+    std::optional<DWORD> attributes;
+    if (GetTokenInformation(token, TokenPrivileges, buffer.data(), static_cast<DWORD>(buffer.size()), &size)) {
+        const auto* privileges = reinterpret_cast<const TOKEN_PRIVILEGES*>(buffer.data());
+        const LUID shutdown = ShutdownPrivilege();
+        for (DWORD i = 0; i < privileges->PrivilegeCount; ++i) {
+            const LUID& luid = privileges->Privileges[i].Luid;
+            if (luid.LowPart == shutdown.LowPart && luid.HighPart == shutdown.HighPart)
+                attributes = privileges->Privileges[i].Attributes;
+        }
+    }
+    CloseHandle(token);
+    return attributes;
+}
+
+bool SetShutdownPrivilege(DWORD attributes) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return false;
+    TOKEN_PRIVILEGES privileges{};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0] = {ShutdownPrivilege(), attributes};
+    const bool adjusted = AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr) &&
+                          GetLastError() == ERROR_SUCCESS;
+    CloseHandle(token);
+    return adjusted;
+}
+
+std::string OwnLog() {
+    std::ifstream in(pelktest::WindowsFolder() + "\\Temp\\zvDriverCDLog\\lintora_parts_test_Debug.txt");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The last row takes the privilege out of this process's token for good.
+TEST(RestartPrivilege, EnabledWhereTheTokenHoldsItAndRefusedLaterWhereNot) {
+    const struct Row {
+        const char* name;
+        DWORD before;  // the privilege's state in the token before the call
+        bool enabledAfter;
+    } rows[] = {
+        {"disabled", 0, true},
+        {"already enabled", SE_PRIVILEGE_ENABLED, true},
+        {"not in the token", SE_PRIVILEGE_REMOVED, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(SetShutdownPrivilege(row.before));
+        EXPECT_TRUE(EnableShutdownPrivilege());
+        const std::optional<DWORD> attributes = ShutdownPrivilegeAttributes();
+        EXPECT_EQ(attributes.has_value() && (*attributes & SE_PRIVILEGE_ENABLED) != 0, row.enabledAfter);
+        EXPECT_EQ(OwnLog().find("Failed"), std::string::npos) << OwnLog();
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ struct Outcome {
     std::string world;  // the world at Begin; empty keeps the gateway's
     int exitCode;
     const char* message;
+    bool pelkGone = false;  // PELK.exe taken away at Begin, after the detection used it
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
@@ -45,6 +46,8 @@ std::vector<Outcome> Outcomes() {
          PELK_WZC_MANAGES_ADAPTER, "Wireless driver supplicant is disabled!"},
         {"NameRefusedIsGeneral", WithFault("CWrapProfiles::Add=0x80070057"), PELK_PROFILE_NAME_REFUSED,
          kConfigurationFailedText},
+        // A PELK that cannot start reads as -1.
+        {"PelkMissingIsGeneral", kGatewayWorld, -1, kConfigurationFailedText, true},
     };
 }
 
@@ -65,16 +68,27 @@ TEST_P(LintoraOutcome, ShowsItsMessageAndLetsTheUserTryAgain) {
     folder_->SetFamily(Family::Tarnu);
     bool beginEnabledAgain = false;
     int showings = 0;
-    auto typeThenCancel = wizardtest::TypeEachThenCancel(
-        {{"123456789012", "0123456789", [&] { folder_->Pelk().SetWorld(outcome.world); }, nullptr}});
+    const std::string pelk = folder_->Dir() / "PELK.exe";
+    const std::string pelkAway = pelk + ".away";
+    auto typeThenCancel = wizardtest::TypeEachThenCancel({{"123456789012", "0123456789",
+                                                           [&] {
+                                                               folder_->Pelk().SetWorld(outcome.world);
+                                                               if (outcome.pelkGone)
+                                                                   MoveFileA(pelk.c_str(), pelkAway.c_str());
+                                                           },
+                                                           nullptr}});
     wizardtest::Answers answers;
     answers.keyDialog = [&](const wizardtest::Seen& seen) {
         if (showings++ == 1) beginEnabledAgain = wizardtest::WaitForBeginEnabled(seen.hwnd, 10000);
         typeThenCancel(seen);
     };
     const auto run = wizardtest::RunWizard(*folder_, "", "win2k", answers, 300000);
+    if (outcome.pelkGone) MoveFileA(pelkAway.c_str(), pelk.c_str());
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.Sequence(), (std::vector<std::string>{"gateway", "key dialog", outcome.message, "key dialog"}));
+    ASSERT_EQ(run.seen.size(), 4u);
+    EXPECT_EQ(run.seen[2].caption, kWizardCaption);
+    EXPECT_STREQ(wizardtest::BoxIconName(run.seen[2].icon), "information");
     EXPECT_TRUE(beginEnabledAgain);
     const auto log = wizardtest::LintoraLogLines();
     ASSERT_FALSE(log.empty());

@@ -77,6 +77,7 @@ Screen LookAt(DWORD processId) {
             seen.kind = WindowKind::KeyDialog;
         } else if (HWND text = GetDlgItem(dialog, kMessageBoxTextId)) {
             seen.text = TextOf(text);
+            seen.caption = TextOf(dialog);
             seen.yesNo = GetDlgItem(dialog, IDYES) != nullptr;
         } else {
             continue;
@@ -110,6 +111,7 @@ void AnswerGateway(HWND dialog, const std::string& answer) {
 void Answer(const Seen& seen, const Answers& answers) {
     switch (seen.kind) {
         case WindowKind::Gateway:
+            if (answers.atGateway) answers.atGateway();
             AnswerGateway(seen.hwnd, answers.gateway);
             break;
         case WindowKind::KeyDialog:
@@ -203,7 +205,10 @@ std::optional<Seen> WaitForWizardWindow(DWORD processId, WindowKind kind, DWORD 
     const DWORD start = GetTickCount();
     while (GetTickCount() - start <= timeoutMs) {
         Screen screen = LookAt(processId);
-        if (screen.answerable && screen.answerable->kind == kind) return screen.answerable;
+        if (screen.answerable && screen.answerable->kind == kind) {
+            if (kind == WindowKind::MessageBox) screen.answerable->icon = MessageBoxIcon(screen.answerable->hwnd);
+            return screen.answerable;
+        }
         zwtest::PumpMessages(20);
     }
     return std::nullopt;
@@ -228,7 +233,8 @@ WizardRunResult RunWizard(const WizardFolder& folder, const std::string& argumen
             zwtest::PumpMessages(20);
             continue;
         }
-        const Seen seen = *screen.answerable;
+        Seen seen = *screen.answerable;
+        if (seen.kind == WindowKind::MessageBox) seen.icon = MessageBoxIcon(seen.hwnd);
         result.seen.push_back(seen);
         static int shots = 0;
         SaveShot(std::to_string(++shots) + "-" + std::string(windowsVersion), nullptr);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageBoxIcon.h"
 #include "OemApiScenario.h"
 #include "PelkRunFixture.h"
 
@@ -52,6 +53,8 @@ struct Seen {
     WindowKind kind = WindowKind::MessageBox;
     HWND hwnd = nullptr;
     std::string text;       // a message box's text
+    std::string caption;    // and its caption
+    BoxIcon icon = BoxIcon::None;
     bool yesNo = false;     // a message box with Yes and No
     bool waitShown = false; // the please-wait window was on screen with it
     std::string waitText;   // and its text
@@ -61,6 +64,8 @@ struct Seen {
 struct Answers {
     // "yes" (Next without touching the buttons), "no", "cancel", "escape", "close".
     std::string gateway = "yes";
+    // Runs as the gateway question shows, before it is answered (detection is over then).
+    std::function<void()> atGateway;
     // IDYES or IDNO for the restart questions.
     int restart = IDNO;
     // The key dialog; cancelled when not set.

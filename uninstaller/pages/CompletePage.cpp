@@ -42,8 +42,9 @@ void CCompletePage::OnExit() {
         ShowWindow(SW_HIDE);
         m_rebootDialog.DoModal();
     } else if (lstrcmpiA(policy.c_str(), "no") == 0) {
-        // Every modal loop that runs ends in turn, and the program with them.
-        PostMessage(WM_QUIT);
+        // The thread's quit, not this window's: destroying the page would flush a
+        // message of its own. Every modal loop then ends in turn, and the program.
+        PostQuitMessage(0);
     }
     EndDialog(IDOK);
 }

@@ -54,5 +54,6 @@ void CRebootDialog::ForceReboot() {
 }
 
 void CRebootDialog::OnRebootNo() {
-    PostMessage(WM_QUIT);
+    // The thread's quit ends the prompt, the pages beneath it and the program.
+    PostQuitMessage(0);
 }

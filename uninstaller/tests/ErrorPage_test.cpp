@@ -1,5 +1,6 @@
 // The Error page when no configured adapter is present: Retry that finds
-// nothing, Retry after an adapter was installed, and a quit message left by EXIT.
+// nothing, Retry after an adapter was installed, Retry going on to the next
+// listed adapter, and a quit message left by EXIT.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,17 @@ HWND OpenErrorPage(UninstallerRun& run) {
     if (!start) return nullptr;
     Press(start, IDOK);
     return run.WaitFor(Page::Error);
+}
+
+// Both configured adapters plugged in while the Error page shows, then Retry:
+// the Uninstall page it opens.
+HWND RetryWithBothAdapters(UninstallCase& computer, UninstallerRun& run) {
+    HWND error = OpenErrorPage(run);
+    if (!error) return nullptr;
+    computer.AddAdapter(PciCard());
+    computer.AddAdapter(UsbAdapter());
+    Press(error, IDC_RETRY);
+    return run.WaitFor(Page::Uninstall);
 }
 
 TEST(ErrorPage, RetryFindingNothingLeavesThePage) {
@@ -68,6 +80,38 @@ TEST(ErrorPage, RetryAfterTheAdapterCameOpensTheUninstallPage) {
     EXPECT_EQ(exitCode, 0u);
     EXPECT_EQ(run.SeenPages(), (std::vector<std::string>{"start", "error", "uninstall", "complete"}));
     EXPECT_FALSE(computer.InRegistry(PciCard()));
+}
+
+// The removal of the second listed adapter fails; after EXIT closed the first
+// Uninstall page, Retry goes on with the second identifier and offers that adapter again.
+TEST(ErrorPage, RetryGoesOnToTheNextListedAdapter) {
+    UninstallCase computer(kWinXP);
+    computer.WriteConfig({PciCard().configuredId, UsbAdapter().configuredId});
+    computer.SetRemoval(UsbAdapter().configuredId, "keep 0");
+
+    UninstallerRun run;
+    ASSERT_TRUE(run.Start(computer.Folder()));
+    HWND first = RetryWithBothAdapters(computer, run);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(run.ListRows(Control(first, IDC_UNINSTALL_LIST)),
+              (std::vector<std::string>{PciCard().description, UsbAdapter().description}));
+    Press(first, IDOK);
+    HWND complete = run.WaitFor(Page::Complete, kCompleteWithinMs);
+    ASSERT_TRUE(complete);
+    Press(complete, IDOK);
+
+    HWND second = run.WaitFor(Page::Uninstall);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(run.ListRows(Control(second, IDC_UNINSTALL_LIST)), std::vector<std::string>{UsbAdapter().description});
+    Press(second, IDCANCEL);
+
+    DWORD exitCode = 1;
+    ASSERT_TRUE(run.WaitForExit(kExitWithinMs, &exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_EQ(run.SeenPages(), (std::vector<std::string>{"start", "error", "uninstall", "complete", "uninstall"}));
+    EXPECT_FALSE(computer.InRegistry(PciCard()));
+    EXPECT_TRUE(computer.InRegistry(UsbAdapter()));
 }
 
 // Every Uninstall page window the program makes, looked for without pause on a
@@ -133,12 +177,7 @@ TEST(ErrorPage, AQuitMessageFromExitEndsTheRetryChain) {
 
     UninstallerRun run;
     ASSERT_TRUE(run.Start(computer.Folder()));
-    HWND error = OpenErrorPage(run);
-    ASSERT_TRUE(error);
-    computer.AddAdapter(PciCard());
-    computer.AddAdapter(UsbAdapter());
-    Press(error, IDC_RETRY);
-    HWND uninstall = run.WaitFor(Page::Uninstall);
+    HWND uninstall = RetryWithBothAdapters(computer, run);
     ASSERT_TRUE(uninstall);
     Press(uninstall, IDOK);
     HWND complete = run.WaitFor(Page::Complete, kCompleteWithinMs);

@@ -1,6 +1,7 @@
 // Every page's texts from a Spanish language file (the test runs on a Spanish
-// system), the info lines by the fit rule, the popup widened for its long text,
-// and the About box of the Start page's system menu.
+// system), the list headings and the Error page among them, the info lines by
+// the fit rule, the popup widened for its long text, and the About box of the
+// Start page's system menu.
 #include <gtest/gtest.h>
 
 #include "UninstallCase.h"
@@ -10,7 +11,8 @@
 namespace uninstallertest {
 namespace {
 
-// In the system's ANSI code page (1252): \xe1 a acute, \xcd I acute, \xed i acute, \xbf inverted question mark.
+// In the system's ANSI code page (1252): \xe1 a acute, \xcd I acute, \xed i acute, \xfa u acute,
+// \xf3 o acute, \xbf inverted question mark, \xa1 inverted exclamation mark.
 const char kSpanishTexts[] =
     "[Window Info]\r\nTitle=Desinstalador inal\xe1mbrico Zarvo 802.11g\r\n"
     "[Start Page]\r\nHead1=DETECTE SUS ADAPTADORES\r\nInfo1=Este programa busca sus adaptadores Zarvo.\r\n"
@@ -21,12 +23,14 @@ const char kSpanishTexts[] =
     "[Complete Page]\r\nHead1=ADAPTADORES INAL\xc1MBRICOS ZARVO\r\nHead2=Completado\r\n"
     "Info1=Los dispositivos siguientes se han quitado correctamente del equipo, con sus archivos.\r\n"
     "Info2=Debe reiniciar el equipo para que estos cambios surtan efecto.\r\nInfo3=\xbfReiniciar ahora?\r\n"
-    "[Button]\r\nInfo1=Salir\r\nInfo2=Siguiente\r\nInfo3=Cancelar\r\nInfo4=Desinstalar\r\nInfo7=Aceptar\r\n"
-    "Info8=S\xed\r\nInfo9=No\r\n"
+    "[Error Page]\r\nHead1=Error de b\xfasqueda\r\nInfo1=\xa1No se encontraron dispositivos Zarvo!\r\n"
+    "[Button]\r\nInfo1=Salir\r\nInfo2=Siguiente\r\nInfo3=Cancelar\r\nInfo4=Desinstalar\r\nInfo5=Cerrar\r\n"
+    "Info6=Reintentar\r\nInfo7=Aceptar\r\nInfo8=S\xed\r\nInfo9=No\r\n"
     "[Others]\r\nInfo1=&Acerca de ZarvoUninstaller...\r\nInfo2=Acerca del desinstalador Zarvo...\r\n"
     "Info3=Descripci\xf3n del dispositivo\r\n";
 
 const std::string kTitle = "Desinstalador inal\xe1mbrico Zarvo 802.11g";
+const std::string kListHeading = "Descripci\xf3n del dispositivo";
 
 LONG Width(HWND window) {
     RECT rect{};
@@ -75,6 +79,7 @@ TEST(SpanishLanguageFile, ReplacesTheTextsOfEveryPage) {
     EXPECT_FALSE(IsShown(Control(uninstall, IDC_TEXT)));
     EXPECT_EQ(ControlText(uninstall, IDOK), "Desinstalar");
     EXPECT_EQ(ControlText(uninstall, IDCANCEL), "Cancelar");
+    EXPECT_EQ(run.ListHeading(Control(uninstall, IDC_UNINSTALL_LIST)), kListHeading);
     SaveShot("spanish-uninstall", uninstall);
     Press(uninstall, IDOK);
 
@@ -104,6 +109,7 @@ TEST(SpanishLanguageFile, ReplacesTheTextsOfEveryPage) {
     EXPECT_EQ(ControlText(complete, IDC_TEXT),
               "Los dispositivos siguientes se han quitado correctamente del equipo, con sus archivos.");
     EXPECT_EQ(ControlText(complete, IDOK), "Salir");
+    EXPECT_EQ(run.ListHeading(Control(complete, IDC_COMPLETE_LIST)), kListHeading);
     SaveShot("spanish-complete", complete);
     Press(complete, IDOK);
 
@@ -116,6 +122,29 @@ TEST(SpanishLanguageFile, ReplacesTheTextsOfEveryPage) {
     EXPECT_EQ(ControlText(prompt, IDCANCEL), "No");
     SaveShot("spanish-reboot", prompt);
     Press(prompt, IDCANCEL);
+    ASSERT_TRUE(run.WaitForExit(kExitWithinMs));
+}
+
+TEST(SpanishLanguageFile, ReplacesTheErrorPagesTexts) {
+    ASSERT_EQ(PRIMARYLANGID(GetSystemDefaultLangID()), LANG_SPANISH) << "run with LANG=es_ES.UTF-8";
+    UninstallCase computer(kWinXP);
+    computer.WriteConfig({PciCard().configuredId});
+    computer.WriteFile("ZarvoSP.txt", kSpanishTexts);
+
+    UninstallerRun run;
+    ASSERT_TRUE(run.Start(computer.Folder()));
+    HWND start = run.WaitFor(Page::Start);
+    ASSERT_TRUE(start);
+    Press(start, IDOK);
+    HWND error = run.WaitFor(Page::Error);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(Text(error), kTitle);
+    EXPECT_EQ(ControlText(error, IDC_HEADER), "Error de b\xfasqueda");
+    EXPECT_EQ(ControlText(error, IDC_TEXT), "\xa1No se encontraron dispositivos Zarvo!");
+    EXPECT_EQ(ControlText(error, IDCANCEL), "Cerrar");
+    EXPECT_EQ(ControlText(error, IDC_RETRY), "Reintentar");
+    SaveShot("spanish-error", error);
+    Press(error, IDCANCEL);
     ASSERT_TRUE(run.WaitForExit(kExitWithinMs));
 }
 

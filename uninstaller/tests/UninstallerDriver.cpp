@@ -89,27 +89,34 @@ bool UninstallerRun::IsRunning() {
 std::vector<std::string> UninstallerRun::ListRows(HWND list) {
     std::vector<std::string> rows;
     const auto count = zwtest::SendWithTimeout(list, LVM_GETITEMCOUNT, 0, 0);
-    if (!count) return rows;
+    for (LRESULT row = 0; count && row < *count; ++row)
+        rows.push_back(AskListText(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), LVITEMA{}));
+    return rows;
+}
+
+std::string UninstallerRun::ListHeading(HWND list) {
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT;
+    return AskListText(list, LVM_GETCOLUMNA, 0, column);
+}
+
+template <typename Record>
+std::string UninstallerRun::AskListText(HWND list, UINT message, WPARAM index, Record record) {
     // The list copies its text into the program's own memory: lend it a record and a buffer there.
     constexpr SIZE_T kTextSize = 512;
     HANDLE process = process_.Handle();
-    void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMA) + kTextSize, MEM_COMMIT, PAGE_READWRITE);
-    if (!remote) return rows;
-    char* remoteText = static_cast<char*>(remote) + sizeof(LVITEMA);
-    for (LRESULT row = 0; row < *count; ++row) {
-        LVITEMA item{};
-        item.iSubItem = 0;
-        item.pszText = remoteText;
-        item.cchTextMax = static_cast<int>(kTextSize);
-        SIZE_T moved = 0;
-        WriteProcessMemory(process, remote, &item, sizeof item, &moved);
-        zwtest::SendWithTimeout(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote));
-        char text[kTextSize] = "";
-        ReadProcessMemory(process, remoteText, text, kTextSize - 1, &moved);
-        rows.emplace_back(text);
-    }
+    void* remote = VirtualAllocEx(process, nullptr, sizeof record + kTextSize, MEM_COMMIT, PAGE_READWRITE);
+    if (!remote) return "";
+    char* remoteText = static_cast<char*>(remote) + sizeof record;
+    record.pszText = remoteText;
+    record.cchTextMax = static_cast<int>(kTextSize);
+    SIZE_T moved = 0;
+    WriteProcessMemory(process, remote, &record, sizeof record, &moved);
+    zwtest::SendWithTimeout(list, message, index, reinterpret_cast<LPARAM>(remote));
+    char text[kTextSize] = "";
+    ReadProcessMemory(process, remoteText, text, kTextSize - 1, &moved);
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    return rows;
+    return text;
 }
 
 HWND Control(HWND page, int id) {

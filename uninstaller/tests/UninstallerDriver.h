@@ -31,12 +31,18 @@ public:
 
     // The rows of a list control of the program's window (read through its memory).
     std::vector<std::string> ListRows(HWND list);
+    // The heading of that list's first column, read the same way.
+    std::string ListHeading(HWND list);
 
     DWORD ProcessId() const { return process_.Id(); }
     // The pages WaitFor found, in order ("start", "uninstall", ...).
     const std::vector<std::string>& SeenPages() const { return seen_; }
 
 private:
+    // Sends a list message whose record and text buffer are lent in the program's memory.
+    template <typename Record>
+    std::string AskListText(HWND list, UINT message, WPARAM index, Record record);
+
     zwtest::ChildProcess process_;
     std::vector<std::string> seen_;
 };

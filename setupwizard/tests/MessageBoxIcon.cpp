@@ -1,0 +1,110 @@
+#include "MessageBoxIcon.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace wizardtest {
+
+namespace {
+
+// The system message box's icon control.
+constexpr int kMessageBoxIconId = 0x0440;
+
+// A picture drawn into a memory context of that size: rows top down, 0x00RRGGBB.
+std::vector<DWORD> Picture(int width, int height, const std::function<void(HDC, DWORD*)>& draw) {
+    std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    if (HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0)) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        draw(memory, static_cast<DWORD*>(bits));
+        GdiFlush();
+        memcpy(pixels.data(), bits, pixels.size() * sizeof(DWORD));
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+std::vector<DWORD> ScreenPixels(const RECT& area) {
+    return Picture(area.right - area.left, area.bottom - area.top, [&](HDC memory, DWORD*) {
+        HDC screen = GetDC(nullptr);
+        BitBlt(memory, 0, 0, area.right - area.left, area.bottom - area.top, screen, area.left, area.top, SRCCOPY);
+        ReleaseDC(nullptr, screen);
+    });
+}
+
+// The system icon as an icon control of that size draws it on that background.
+std::vector<DWORD> DrawnIcon(LPCSTR icon, int width, int height, DWORD background) {
+    return Picture(width, height, [&](HDC memory, DWORD* bits) {
+        std::fill(bits, bits + static_cast<size_t>(width) * height, background);
+        DrawIconEx(memory, 0, 0, LoadIconA(nullptr, icon), width, height, 0, nullptr, DI_NORMAL);
+    });
+}
+
+// How far apart two pictures are, 0 for the same, 1 for every channel opposite.
+double Distance(const std::vector<DWORD>& a, const std::vector<DWORD>& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16}) sum += std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF));
+    return a.empty() ? 1 : sum / (a.size() * 3 * 255.0);
+}
+
+}  // namespace
+
+// Each candidate is drawn on the control's background (its top-left pixel) and
+// the nearest wins, once the box has painted one of them closely enough.
+BoxIcon MessageBoxIcon(HWND box) {
+    HWND control = GetDlgItem(box, kMessageBoxIconId);
+    if (!control || !IsWindowVisible(control)) return BoxIcon::None;
+    RECT area{};
+    GetWindowRect(control, &area);
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return BoxIcon::None;
+    const struct {
+        BoxIcon icon;
+        LPCSTR resource;
+    } candidates[] = {{BoxIcon::Information, IDI_INFORMATION}, {BoxIcon::Warning, IDI_WARNING},
+                      {BoxIcon::Error, IDI_ERROR}, {BoxIcon::Question, IDI_QUESTION}};
+    BoxIcon nearest = BoxIcon::Unknown;
+    const bool matched = zwtest::WaitUntil(
+        [&] {
+            const std::vector<DWORD> shown = ScreenPixels(area);
+            double best = 1;
+            for (const auto& candidate : candidates) {
+                const double distance = Distance(shown, DrawnIcon(candidate.resource, width, height, shown[0]));
+                if (distance < best) best = distance, nearest = candidate.icon;
+            }
+            return best < 0.02;
+        },
+        5000);
+    return matched ? nearest : BoxIcon::Unknown;
+}
+
+const char* BoxIconName(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::None: return "none";
+        case BoxIcon::Information: return "information";
+        case BoxIcon::Warning: return "warning";
+        case BoxIcon::Error: return "error";
+        case BoxIcon::Question: return "question";
+        default: return "unknown";
+    }
+}
+
+}  // namespace wizardtest
