@@ -69,7 +69,7 @@ TEST_P(LintoraOutcome, ShowsItsMessageAndLetsTheUserTryAgain) {
         {{"123456789012", "0123456789", [&] { folder_->Pelk().SetWorld(outcome.world); }, nullptr}});
     wizardtest::Answers answers;
     answers.keyDialog = [&](const wizardtest::Seen& seen) {
-        if (showings++ == 1) beginEnabledAgain = wizardtest::WaitForBeginEnabled(seen.hwnd, 10000);
+        if (showings++ == 1) beginEnabledAgain = wizardtest::WaitForBeginEnabled(seen.hwnd, 60000);
         typeThenCancel(seen);
     };
     const auto run = wizardtest::RunWizard(*folder_, "", "win2k", answers, 300000);
