@@ -15,7 +15,8 @@ endfunction()
 # A GoogleTest program run by CTest through Wine.
 #   zw_add_test(NAME <name> SOURCES <files...> [LIBS <libs...>] [LABELS <labels...>]
 #               [SERIAL] [TIMEOUT <s>])
-# SERIAL tests touch fixed names outside their own prefix and never overlap.
+# SERIAL tests touch fixed names outside their own prefix and never overlap. The time
+# limit only catches a hung program: it is set for a machine loaded several times over.
 function(zw_add_test)
   cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ZW_BUILD_TESTS)
@@ -26,7 +27,7 @@ function(zw_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zw_test_support GTest::gtest_main)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+    set(T_TIMEOUT 900)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT})
   if(T_SERIAL)

@@ -56,16 +56,15 @@ std::optional<DWORD> ClientManagerKit::Install(const std::string& language) cons
 }
 
 std::string WaitForClientManagerStart(const std::string& folder, DWORD timeoutMs) {
-    for (DWORD waited = 0; waited <= timeoutMs; waited += 100) {
-        std::ifstream in(folder + "\\CmZRV.started.txt");
-        std::string line;
-        if (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            return line;
-        }
-        Sleep(100);
-    }
-    return "";
+    std::string line;
+    zwtest::WaitUntil(
+        [&] {
+            std::ifstream in(folder + "\\CmZRV.started.txt");
+            return static_cast<bool>(std::getline(in, line));
+        },
+        timeoutMs);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
 }
 
 std::string StagingFolder() { return WindowsFolder() + "\\Temp\\ClientManager"; }

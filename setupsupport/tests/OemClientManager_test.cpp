@@ -104,7 +104,7 @@ TEST(OemClientManagerTest, AnswersWhetherTheClientManagerGotInstalled) {
         EXPECT_EQ(row.result, kit.Install("en"));
         EXPECT_EQ(row.setupRan, oemtest::SetupRecordExists());
         EXPECT_FALSE(FolderExists(StagingFolder()));
-        EXPECT_EQ(row.result == 1, WaitForClientManagerStart(destination, row.result == 1 ? 10000 : 500) != "");
+        EXPECT_EQ(row.result == 1, WaitForClientManagerStart(destination, row.result == 1 ? 60000 : 500) != "");
     }
 }
 

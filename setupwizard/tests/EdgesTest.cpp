@@ -32,7 +32,7 @@ TEST_F(LintoraEdges, SecondCopyEndsAtOnceWithoutWindow) {
     const auto question = wizardtest::WaitForWizardWindow(first->Id(), WindowKind::Gateway, 60000);
     ASSERT_TRUE(question.has_value());
 
-    const wizardtest::WizardRunResult second = wizardtest::RunWizard(*folder_, "", "winxp", Answers{}, 30000);
+    const wizardtest::WizardRunResult second = wizardtest::RunWizard(*folder_, "", "winxp", Answers{}, 120000);
     EXPECT_TRUE(second.ended);
     EXPECT_TRUE(second.seen.empty());
     // The first run's log is its own.

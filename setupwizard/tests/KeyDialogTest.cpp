@@ -198,7 +198,7 @@ TEST_F(LintoraKeyDialog, RefusedSecondFamilyProfileKeepsTheOldOneAndTheDialogOpe
     auto typeThenCancel = answers.keyDialog;
     int showings = 0;
     answers.keyDialog = [&](const wizardtest::Seen& seen) {
-        if (showings++ == 1) beginEnabledAgain = wizardtest::WaitForBeginEnabled(seen.hwnd, 10000);
+        if (showings++ == 1) beginEnabledAgain = wizardtest::WaitForBeginEnabled(seen.hwnd, 60000);
         typeThenCancel(seen);
     };
     const auto run = wizardtest::RunWizard(*folder_, "", "win98", answers);

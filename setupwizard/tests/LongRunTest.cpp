@@ -21,8 +21,9 @@ TEST(LintoraLongRun, WaitsForPelksAnswerAndStartsNoSecondRun) {
                                                          },
                                                          [&](HWND dialog) {
                                                              HWND begin = GetDlgItem(dialog, IDC_BEGIN_CONFIGURATION);
-                                                             zwtest::PumpMessages(2000);
-                                                             disabledDuringRun = !wizardtest::BeginEnabled(dialog);
+                                                             disabledDuringRun = zwtest::WaitUntil(
+                                                                 [&] { return !wizardtest::BeginEnabled(dialog); },
+                                                                 60000);
                                                              PostMessageA(begin, WM_LBUTTONDOWN, MK_LBUTTON,
                                                                           MAKELPARAM(5, 5));
                                                              PostMessageA(begin, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));

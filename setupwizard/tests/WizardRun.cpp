@@ -131,13 +131,12 @@ void Answer(const Seen& seen, const Answers& answers) {
 // another (a message box over the key dialog) took its place. False when the
 // time ran out first.
 bool WaitUntilAnswered(DWORD processId, HWND window, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        const Screen screen = LookAt(processId);
-        if (!screen.answerable || screen.answerable->hwnd != window) return true;
-        if (GetTickCount() - start > timeoutMs) return false;
-        zwtest::PumpMessages(20);
-    }
+    return zwtest::WaitUntil(
+        [&] {
+            const Screen screen = LookAt(processId);
+            return !screen.answerable || screen.answerable->hwnd != window;
+        },
+        timeoutMs);
 }
 
 std::string ReadWholeFile(const std::string& path) {
@@ -202,16 +201,16 @@ std::unique_ptr<zwtest::ChildProcess> StartWizard(const WizardFolder& folder, co
 }
 
 std::optional<Seen> WaitForWizardWindow(DWORD processId, WindowKind kind, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start <= timeoutMs) {
-        Screen screen = LookAt(processId);
-        if (screen.answerable && screen.answerable->kind == kind) {
-            if (kind == WindowKind::MessageBox) screen.answerable->icon = MessageBoxIcon(screen.answerable->hwnd);
-            return screen.answerable;
-        }
-        zwtest::PumpMessages(20);
-    }
-    return std::nullopt;
+    std::optional<Seen> seen;
+    zwtest::WaitUntil(
+        [&] {
+            Screen screen = LookAt(processId);
+            if (screen.answerable && screen.answerable->kind == kind) seen = screen.answerable;
+            return seen.has_value();
+        },
+        timeoutMs);
+    if (seen && kind == WindowKind::MessageBox) seen->icon = MessageBoxIcon(seen->hwnd);
+    return seen;
 }
 
 WizardRunResult RunWizard(const WizardFolder& folder, const std::string& arguments, const char* windowsVersion,
@@ -310,24 +309,15 @@ int FocusedControlId(HWND dialog) {
 
 // The focus comes back to the dialog a moment after its message box closed.
 int WaitForFocusedControl(HWND dialog) {
-    const DWORD start = GetTickCount();
-    int id = FocusedControlId(dialog);
-    while (id == 0 && GetTickCount() - start < 10000) {
-        zwtest::PumpMessages(20);
-        id = FocusedControlId(dialog);
-    }
+    int id = 0;
+    zwtest::WaitUntil([&] { return (id = FocusedControlId(dialog)) != 0; }, 60000);
     return id;
 }
 
 bool BeginEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, IDC_BEGIN_CONFIGURATION)) != FALSE; }
 
 bool WaitForBeginEnabled(HWND dialog, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!BeginEnabled(dialog)) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        zwtest::PumpMessages(20);
-    }
-    return true;
+    return zwtest::WaitUntil([&] { return BeginEnabled(dialog); }, timeoutMs);
 }
 
 std::function<void(const Seen&)> TypeEachThenCancel(std::vector<KeyEntry> entries, std::vector<int>* focusedFields) {

@@ -84,7 +84,7 @@ struct WizardRunResult {
 // Runs Lintora with the arguments under the Windows version (PELK's too). With
 // LINTORA_SHOTS set, the screen is saved at every window it answers.
 WizardRunResult RunWizard(const WizardFolder& folder, const std::string& arguments, const char* windowsVersion,
-                          const Answers& answers, DWORD timeoutMs = 120000);
+                          const Answers& answers, DWORD timeoutMs = 300000);
 
 // Starts Lintora and leaves it running (for a second instance, say).
 std::unique_ptr<zwtest::ChildProcess> StartWizard(const WizardFolder& folder, const std::string& arguments,

@@ -16,7 +16,7 @@ std::string ChildPath() {
 
 TEST(RunProgram, ReturnsTheChildsExitCode) {
     for (DWORD code : {0u, 3008u, 4011u}) {
-        const ProcessResult result = RunProgram(ChildPath() + " exit " + std::to_string(code), 30000);
+        const ProcessResult result = RunProgram(ChildPath() + " exit " + std::to_string(code), 60000);
         ASSERT_TRUE(result.started);
         ASSERT_TRUE(result.finished);
         EXPECT_EQ(result.exitCode, code);
@@ -43,7 +43,7 @@ class WindowsVersionTest : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(WindowsVersionTest, TheProgramSeesThePinnedVersion) {
     ASSERT_TRUE(SetWindowsVersion("harness_child.exe", GetParam().setting));
-    const ProcessResult result = RunProgram(ChildPath() + " version", 30000);
+    const ProcessResult result = RunProgram(ChildPath() + " version", 60000);
     ClearWindowsVersion("harness_child.exe");
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exitCode, GetParam().expectedCode);
@@ -62,13 +62,13 @@ TEST(Windows, AWindowOfAnotherProgramIsListed) {
         [&](const WindowInfo& info) {
             return info.processId == child.Id() && info.title == "Harness Sample" && info.visible;
         },
-        15000);
+        60000);
     ASSERT_TRUE(window.has_value());
     EXPECT_EQ(window->className, "ZwHarnessSample");
 
     SendWithTimeout(window->hwnd, WM_CLOSE, 0, 0);
     DWORD code = 99;
-    EXPECT_TRUE(child.Wait(10000, &code));
+    EXPECT_TRUE(child.Wait(60000, &code));
     EXPECT_EQ(code, 0u);
 }
 

@@ -125,12 +125,7 @@ public:
     bool Watching() const { return m_thread != nullptr; }
     // True once the watch has seen that many pages, within the limit.
     bool HasSeen(LONG pages, DWORD timeoutMs) {
-        const DWORD start = GetTickCount();
-        while (InterlockedCompareExchange(&m_seen, 0, 0) < pages) {
-            if (GetTickCount() - start >= timeoutMs) return false;
-            zwtest::PumpMessages(20);
-        }
-        return true;
+        return zwtest::WaitUntil([&] { return InterlockedCompareExchange(&m_seen, 0, 0) >= pages; }, timeoutMs);
     }
     // The number of different Uninstall page windows seen.
     size_t Stop() {

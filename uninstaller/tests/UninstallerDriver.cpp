@@ -58,14 +58,10 @@ HWND UninstallerRun::WaitFor(Page page, DWORD timeoutMs) {
         timeoutMs);
     if (!window) return nullptr;
     seen_.push_back(PageName(page));
-    // Right after the five-second removal the program counts as hung until its page
-    // loop runs: wait until the page answers, so later questions are not refused.
+    // Right after the five-second removal the program answers nothing until its page
+    // loop runs: wait until the page answers, so later questions get their answers.
     // The popup is shown while the program answers nothing: it is returned at once.
-    const DWORD start = GetTickCount();
-    while (page != Page::Wait && !zwtest::SendWithTimeout(window->hwnd, WM_NULL, 0, 0) &&
-           GetTickCount() - start < timeoutMs) {
-        zwtest::PumpMessages(50);
-    }
+    if (page != Page::Wait) zwtest::SendWithTimeout(window->hwnd, WM_NULL, 0, 0, timeoutMs);
     return window->hwnd;
 }
 

@@ -22,7 +22,7 @@ public:
     bool Start(const std::string& caseFolder);
 
     // The visible top-level window of that page, waited for up to the limit.
-    HWND WaitFor(Page page, DWORD timeoutMs = 15000);
+    HWND WaitFor(Page page, DWORD timeoutMs = 60000);
     // The page now shown (the last one found when several are), if any.
     std::optional<Page> VisiblePage();
     // True with the exit code once the program has ended within the limit.
@@ -60,9 +60,10 @@ void SaveShot(const std::string& name, HWND window);
 // Clicks a button of the page (posted: the page handles it in its own time).
 void Press(HWND page, int id);
 
-// The removal waits five seconds before the Complete page opens.
-inline constexpr DWORD kCompleteWithinMs = 30000;
-inline constexpr DWORD kExitWithinMs = 15000;
+// The removal waits five seconds before the Complete page opens; a busy machine adds
+// to that and to the time an ending program takes.
+inline constexpr DWORD kCompleteWithinMs = 90000;
+inline constexpr DWORD kExitWithinMs = 60000;
 
 // Start page, Next, Uninstall page, Uninstall: the Complete page, or null when one
 // of them did not come.

@@ -24,9 +24,7 @@ TEST(BrisvaneSlowSetup, ASetupThatOutlivesItsWaitEndsWith3009) {
     EXPECT_NE(GetFileAttributesA((StagingFolder() + "\\Setup.exe").c_str()), INVALID_FILE_ATTRIBUTES);
 
     // Let the setup finish before its folders go.
-    for (int waited = 0; waited < 300 && SetupRunRecord().find("ExitCode=") == std::string::npos; ++waited) {
-        Sleep(100);
-    }
+    zwtest::WaitUntil([] { return SetupRunRecord().find("ExitCode=") != std::string::npos; }, 90000);
     EXPECT_TRUE(folder.ClientManagerInstalled());
     DeleteDirectoryTree(StagingFolder().c_str());
     RemoveDirectoryA(StagingFolder().c_str());

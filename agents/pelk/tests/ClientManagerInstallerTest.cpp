@@ -32,7 +32,7 @@ TEST(InstallTarnuClientManager, ASetupStillRunningAfterTheWaitFailsAndKeepsItsFi
     EXPECT_EQ(OwnLog().find("Cleaned up temp CM dir"), std::string::npos);
 
     // The setup goes on and finishes from its kept folder.
-    for (int tries = 0; tries < 200 && !SetupRunValue("ExitCode"); ++tries) Sleep(100);
+    zwtest::WaitUntil([] { return SetupRunValue("ExitCode").has_value(); }, 60000);
     EXPECT_EQ(SetupRunValue("ExitCode"), "0");
     EndPrograms("Setup.exe");
     DeleteDirectoryTree(Staging().c_str());

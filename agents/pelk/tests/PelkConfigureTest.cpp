@@ -89,16 +89,14 @@ bool ConnectsTo(const std::string& ssid) {
         association.StartNewAssociation() != 0) {
         return false;
     }
-    for (int tries = 0; tries < 50; ++tries) {
-        int status = 1;
-        char current[260] = {};
-        if (driver.GetGenMediaConnectStatus(&status) == 0 && status == 0 &&
-            driver.GetDot11SSID(current, sizeof current) == 0 && ssid == current) {
-            return true;
-        }
-        Sleep(100);
-    }
-    return false;
+    return zwtest::WaitUntil(
+        [&] {
+            int status = 1;
+            char current[260] = {};
+            return driver.GetGenMediaConnectStatus(&status) == 0 && status == 0 &&
+                   driver.GetDot11SSID(current, sizeof current) == 0 && ssid == current;
+        },
+        30000);
 }
 
 const char kStoredProfiles[] =

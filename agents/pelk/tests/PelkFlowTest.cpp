@@ -46,10 +46,8 @@ TEST_P(PelkLateNetwork, IsLookedForInThreeScans) {
     ASSERT_TRUE(folder.Start(kConfigure, "win2k"));
     if (c.appearsWithScan) {
         // The gateway comes into range while that scan waits for its results.
-        const DWORD start = GetTickCount();
-        while (folder.JournalCount("CWrapAutoAssociate::StartDriverScan") < c.appearsWithScan &&
-               GetTickCount() - start < 60000)
-            Sleep(50);
+        zwtest::WaitUntil(
+            [&] { return folder.JournalCount("CWrapAutoAssociate::StartDriverScan") >= c.appearsWithScan; }, 60000);
         folder.RewriteWorld(std::string(kBrandAdapter) + kGatewayWep);
     }
     EXPECT_EQ(folder.WaitForExit(), c.expectedCode);

@@ -75,13 +75,13 @@ TEST_F(AboutPage, KeepsItsTextsWhenTheAdapterCannotBeAttachedAndBlanksThemWithou
     Show(page);  // its attach fails
     ExpectVersions(page, read);
     Poll();  // the sheet's first poll sees its adapter
-    zwtest::PumpMessages(50);
+    HandlePostedMessages();
 
     // An adapter change reads again, also behind another page.
     Show(sheet_->m_linkStatusPage);
     sheet_->BindAdapter(nullptr, nullptr);
     Poll();
-    zwtest::PumpMessages(50);
+    HandlePostedMessages();
     EXPECT_EQ(sheet_->GetActivePage(), &sheet_->m_linkStatusPage);
     ExpectVersions(page, {" ", " ", " "});
 }

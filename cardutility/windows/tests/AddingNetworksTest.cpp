@@ -227,7 +227,8 @@ TEST_F(AddingNetworks, AppliedNetworkConnectsWhenTheKeyMatches) {
             EXPECT_EQ(Balloons().back().infoTitle, kConnectionName);
             EXPECT_EQ(Rows(Page().m_preferredList).at(0), (ListRow{"HomeWEP", 2}));
         } else {
-            zwtest::PumpMessages(200);  // the media-state callback a join would have sent
+            // The library answers a failed join too: the sheet says the link is unavailable.
+            ASSERT_TRUE(WaitUntil([&] { return !Balloons().empty(); }));
             for (const ShellCall& balloon : Balloons())
                 EXPECT_NE(balloon.info, zwf::LoadString(IDS_STATE_CONNECTED) + ": HomeWEP");
             EXPECT_EQ(Rows(Page().m_availableList).at(2), (ListRow{"HomeWEP", 1}));

@@ -73,15 +73,23 @@ std::vector<SheetWindow> ListSheets(DWORD processId) {
     return sheets;
 }
 
+bool InTray(HWND sheet) {
+    return GetAncestor(sheet, GA_PARENT) != GetDesktopWindow();
+}
+
 bool WaitForSheets(DWORD processId, size_t count, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (ListSheets(processId).size() != count) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        zwtest::PumpMessages(100);
-    }
-    // A sheet window exists before it has its title and tray icon: let it finish.
-    zwtest::PumpMessages(700);
-    return ListSheets(processId).size() == count;
+    return zwtest::WaitUntil(
+        [&] {
+            const std::vector<SheetWindow> sheets = ListSheets(processId);
+            if (sheets.size() != count) return false;
+            // A sheet window exists before it has its title and tray icon: it answers once
+            // its thread is back at its messages.
+            for (const SheetWindow& sheet : sheets) {
+                if (!zwtest::SendWithTimeout(sheet.hwnd, WM_NULL, 0, 0, timeoutMs)) return false;
+            }
+            return ListSheets(processId).size() == count;
+        },
+        timeoutMs);
 }
 
 }  // namespace cardtest

@@ -30,7 +30,9 @@ struct SheetWindow {
 };
 // The main property sheets of a process, shown or hidden in the tray.
 std::vector<SheetWindow> ListSheets(DWORD processId);
-// Waits until the process has `count` sheets.
+// Whether the sheet is hidden in the tray (kept as the child of a hidden window).
+bool InTray(HWND sheet);
+// Waits until the process has `count` sheets, each back at its messages.
 bool WaitForSheets(DWORD processId, size_t count, DWORD timeoutMs);
 
 }  // namespace cardtest

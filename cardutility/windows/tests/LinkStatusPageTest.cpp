@@ -184,7 +184,7 @@ TEST_F(LinkStatusPage, AnAdapterOrZeroConfigChangeStartsThePollBehindAnotherPage
     // The sheet's first poll sees its adapter for the first time.
     size_t reads = JournalCount(kPageRead);
     Poll();
-    zwtest::PumpMessages(50);
+    HandlePostedMessages();
     EXPECT_TRUE(PollRunning(page));
     EXPECT_EQ(JournalCount(kPageRead), reads + 1);
     EXPECT_EQ(sheet_->GetActivePage(), &sheet_->m_diagnosticsPage);
@@ -197,7 +197,7 @@ TEST_F(LinkStatusPage, AnAdapterOrZeroConfigChangeStartsThePollBehindAnotherPage
     ASSERT_EQ(sheet_->m_serviceMaintenance.EnableWZC(&adapter_), 0);
     reads = JournalCount(kPageRead);
     Poll();
-    zwtest::PumpMessages(50);
+    HandlePostedMessages();
     EXPECT_TRUE(PollRunning(page));
     EXPECT_EQ(JournalCount(kPageRead), reads + 1);
 }

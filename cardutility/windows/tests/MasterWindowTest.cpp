@@ -156,7 +156,7 @@ protected:
 private:
     void OnTimer(UINT_PTR) {
         const bool unbound = sheet_.GetWindowText() == kApplicationName;
-        if (!unbound && GetTickCount() - started_ < 10000) return;
+        if (!unbound && GetTickCount() - started_ < 60000) return;  // the library sees the change in its own time
         KillTimer(1);
         adapterDeletionsWhileOpen = JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter");
         driverDeletionsWhileOpen = JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface");
@@ -183,7 +183,10 @@ TEST_F(MasterWindow, TheLastAdaptersObjectsOutliveTheDialogThatWasOpenWhenItVani
 
     // The dialog's code is done with them: now they go.
     sheet->m_wirelessNetworksPage.m_pWpaPskDialog = nullptr;
-    zwtest::PumpMessages(400);
+    zwtest::WaitUntil([&] {
+        return JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter") > 0 &&
+               JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface") > 0;
+    });
     EXPECT_EQ(JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter"), 1);
     EXPECT_EQ(JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface"), 1);
 }

@@ -88,15 +88,6 @@ void NetworksPageFixture::SelectRow(CListCtrl& list, int row) {
     if (row >= 0) list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
-bool NetworksPageFixture::WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        zwtest::PumpMessages(20);
-    }
-    return true;
-}
-
 std::string NetworksPageFixture::ConnectedSsid() {
     int status = 1;
     char ssid[260] = {};

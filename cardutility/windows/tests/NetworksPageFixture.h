@@ -2,7 +2,6 @@
 // stand-in, with helpers that read its lists and the stored preferred list back.
 #pragma once
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +17,8 @@ struct ListRow {
     bool operator==(const ListRow& other) const { return text == other.text && image == other.image; }
 };
 std::ostream& operator<<(std::ostream& out, const ListRow& row);
+
+using zwtest::WaitUntil;
 
 class NetworksPageFixture : public SheetFixture {
 protected:
@@ -35,8 +36,6 @@ protected:
 
     void Press(int id);
     void SelectRow(CListCtrl& list, int row);
-    // Pumps messages until the condition holds or the time is up.
-    static bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 3000);
     // The stand-in's network joined by the adapter, or empty.
     std::string ConnectedSsid();
     void SaveShot(const std::string& name);

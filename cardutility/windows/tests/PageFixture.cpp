@@ -77,10 +77,8 @@ void PageFixture::SetFakeAddress(const FakeAddress& address) {
 }
 
 void PageFixture::WaitForMediaState(int state) {
-    const DWORD start = GetTickCount();
     int status = -1;
-    while ((driver_.GetGenMediaConnectStatus(&status) != 0 || status != state) && GetTickCount() - start < 3000)
-        zwtest::PumpMessages(20);
+    zwtest::WaitUntil([&] { return driver_.GetGenMediaConnectStatus(&status) == 0 && status == state; });
     ASSERT_EQ(status, state);
 }
 

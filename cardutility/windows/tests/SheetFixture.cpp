@@ -63,6 +63,8 @@ void SheetFixture::MakeSheet(bool withAdapter) {
     else
         sheet_->BindAdapter(nullptr, nullptr);
     ASSERT_TRUE(sheet_->Create(nullptr));
+    // Tests poll when they choose: a busy machine could let the sheet's own timer tick anywhere.
+    sheet_->KillTimer(STATUS_POLL_TIMER);
     zwtest::PumpMessages(400);  // the first rebuild of the scan-result table
 }
 
@@ -72,15 +74,21 @@ void SheetFixture::DeleteSheet() {
 }
 
 void SheetFixture::Connect() {
+    const size_t balloons = Balloons().size();
     ASSERT_EQ(sheet_->m_binding.association->StartNewAssociation(), 0);
-    const DWORD start = GetTickCount();
-    while (!sheet_->IsConnected() && GetTickCount() - start < 3000) zwtest::PumpMessages(50);
-    ASSERT_TRUE(sheet_->IsConnected());
-    zwtest::PumpMessages(300);  // the media-state callback
+    ASSERT_TRUE(zwtest::WaitUntil([&] { return sheet_->IsConnected(); }));
+    // The media-state callback tells it in a balloon, or in the rich tip where the shell has none.
+    ASSERT_TRUE(zwtest::WaitUntil(
+        [&] { return Balloons().size() > balloons || sheet_->m_trayIcon.RichTip().IsShown(); }));
 }
 
 void SheetFixture::Poll() {
     sheet_->SendMessage(WM_TIMER, STATUS_POLL_TIMER, 0);
+}
+
+void SheetFixture::HandlePostedMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, WM_APP, 0xBFFF, PM_REMOVE)) DispatchMessageA(&msg);
 }
 
 int SheetFixture::JournalCount(const std::string& call) const {

@@ -46,7 +46,11 @@ protected:
     void DeleteSheet();
     // Associates through the sheet's own association object and waits for the callback.
     void Connect();
+    // What the sheet's one-second timer does; MakeSheet stopped the timer itself.
     void Poll();
+    // Handles what the sheet posted to itself and its pages, and no timer message: on a
+    // busy machine a pump can last long enough for the pages' one-second timers to tick.
+    void HandlePostedMessages();
 
     const ShellCall* LastCall(DWORD message, UINT flag) const;
     // How often the vendor library's journal names the call.

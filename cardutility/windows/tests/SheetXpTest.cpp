@@ -224,8 +224,7 @@ TEST_F(SheetXp, TheCloseChainWaitsForTheOpenDialogThenHidesTheIcon) {
     EXPECT_EQ(sheet_->m_binding.association, nullptr);
 
     sheet_->m_wirelessNetworksPage.m_pWpaPskDialog = nullptr;
-    zwtest::PumpMessages(400);
-    EXPECT_TRUE(sheet_->m_bClosed);
+    EXPECT_TRUE(zwtest::WaitUntil([&] { return sheet_->m_bClosed; }));
     EXPECT_FALSE(sheet_->IsWindow());
     const ShellCall* hidden = LastCall(NIM_MODIFY, NIF_STATE);
     ASSERT_NE(hidden, nullptr);
@@ -273,8 +272,7 @@ TEST_F(SheetXp, LosingTheLinkSaysSoUpdatesTheTrayAndRestartsTheNetworksTimer) {
     WorldOptions gone;
     gone.networks = false;
     WriteWorld(gone);
-    const DWORD start = GetTickCount();
-    while (Balloons().empty() && GetTickCount() - start < 5000) zwtest::PumpMessages(50);
+    zwtest::WaitUntil([&] { return !Balloons().empty(); });
     ASSERT_EQ(Balloons().size(), 1u);
     EXPECT_EQ(Balloons()[0].info, "Wireless connection unavailable");
     EXPECT_EQ(Balloons()[0].infoTitle, kConnectionName);
@@ -311,7 +309,6 @@ TEST_F(SheetXp, OnlyARebuildThatLeavesMoreEntriesRestartsTheNetworksTimer) {
         options.adapterExtra = c.networks;
         WriteWorld(options);
         // The library renews the scan list and calls back; wait for that rebuild.
-        const DWORD start = GetTickCount();
         const std::string newest = c.networks.substr(c.networks.rfind("Bssid=") + 6, 17);
         auto rebuilt = [&] {
             if (!sheet_->m_scanResults.Lock()) return false;
@@ -320,8 +317,7 @@ TEST_F(SheetXp, OnlyARebuildThatLeavesMoreEntriesRestartsTheNetworksTimer) {
             sheet_->m_scanResults.Unlock();
             return done;
         };
-        while (!rebuilt() && GetTickCount() - start < 5000) zwtest::PumpMessages(50);
-        ASSERT_TRUE(rebuilt());
+        ASSERT_TRUE(zwtest::WaitUntil(rebuilt));
         EXPECT_EQ(NetworksTimerRunning(), c.restarted);
     }
 }
@@ -397,15 +393,15 @@ TEST_F(SheetXp, DoubleClickingTheIconOpensTheWirelessNetworksPage) {
 
 // Picks the first item of the tray menu with the keyboard once the menu is up.
 DWORD WINAPI PickFirstMenuItem(void*) {
-    for (int tries = 0; tries < 100; ++tries) {
-        if (HWND menu = FindWindowA("#32768", nullptr); menu && IsWindowVisible(menu)) {
-            PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
-            PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
-            return 1;
-        }
-        Sleep(50);
-    }
-    return 0;
+    HWND menu = nullptr;
+    if (!zwtest::WaitUntil([&] {
+            menu = FindWindowA("#32768", nullptr);
+            return menu && IsWindowVisible(menu);
+        }))
+        return 0;
+    PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+    return 1;
 }
 
 TEST_F(SheetXp, ACommandOfTheRightClickMenuReachesTheSheet) {
@@ -414,7 +410,7 @@ TEST_F(SheetXp, ACommandOfTheRightClickMenuReachesTheSheet) {
     HANDLE picker = CreateThread(nullptr, 0, &PickFirstMenuItem, nullptr, 0, nullptr);
     // Returns when the menu closes.
     EXPECT_EQ(sheet_->m_trayIcon.SendMessage(WM_APP_TRAY_NOTIFY, IDR_TRAY_MENU, WM_RBUTTONUP), 1);
-    WaitForSingleObject(picker, 10000);
+    WaitForSingleObject(picker, INFINITE);  // it gives up by itself
     DWORD picked = 0;
     GetExitCodeThread(picker, &picked);
     CloseHandle(picker);

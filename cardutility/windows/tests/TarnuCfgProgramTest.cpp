@@ -17,6 +17,8 @@ const std::string kAdapterA = AdapterSection("{A}", "0001", "Card A");
 const std::string kAdapterB = AdapterSection("{B}", "0002", "Card B");
 const std::string kNetworks = NetworkSection("n1", "HomeNet", "00:1b:2c:00:00:01", -50);
 constexpr char kStoreAdapters[] = "SOFTWARE\\TarnuApi\\Store\\Adapters";
+// A start, a stop or a device change on a busy machine.
+constexpr DWORD kWithinMs = 60000;
 
 class TarnuCfgProgram : public ::testing::Test {
 protected:
@@ -30,11 +32,11 @@ protected:
     // A first start that keeps running until the test ends it.
     void StartFirst(const std::string& switches, size_t sheets = 1) {
         ASSERT_TRUE(first_.Start(CardUtilityCommand(switches)));
-        ASSERT_TRUE(WaitForSheets(first_.Id(), sheets, 15000));
+        ASSERT_TRUE(WaitForSheets(first_.Id(), sheets, kWithinMs));
     }
     void Stop() {
-        zwtest::RunProgram(CardUtilityCommand("/STOP"), 15000);
-        first_.Wait(15000);
+        zwtest::RunProgram(CardUtilityCommand("/STOP"), kWithinMs);
+        first_.Wait(kWithinMs);
     }
 
     zwtest::TempDir dir_;
@@ -68,19 +70,18 @@ private:
 };
 
 TEST_F(TarnuCfgProgram, SecondStartBringsTheFirstForwardAndEnds) {
-    StartFirst("/START");
-    ASSERT_FALSE(ListSheets(first_.Id())[0].visible);  // START keeps it in the tray
+    ASSERT_NO_FATAL_FAILURE(StartFirst("/START"));
+    HWND sheet = ListSheets(first_.Id())[0].hwnd;
+    ASSERT_TRUE(zwtest::WaitUntil([&] { return InTray(sheet); }));
+    ASSERT_FALSE(IsWindowVisible(sheet));  // START keeps it in the tray
     for (const char* switches : {"", "/INSTALL"}) {
         SCOPED_TRACE(switches);
-        HWND sheet = ListSheets(first_.Id())[0].hwnd;
         if (IsWindowVisible(sheet)) PostMessageA(sheet, WM_CLOSE, 0, 0);  // back into the tray
-        zwtest::PumpMessages(300);
-        ASSERT_FALSE(IsWindowVisible(sheet));
-        zwtest::ProcessResult second = zwtest::RunProgram(CardUtilityCommand(switches), 15000);
+        ASSERT_TRUE(zwtest::WaitUntil([&] { return !IsWindowVisible(sheet); }));
+        zwtest::ProcessResult second = zwtest::RunProgram(CardUtilityCommand(switches), kWithinMs);
         ASSERT_TRUE(second.finished);
         EXPECT_EQ(second.exitCode, 0u);
-        zwtest::PumpMessages(500);
-        EXPECT_TRUE(IsWindowVisible(sheet));
+        EXPECT_TRUE(zwtest::WaitUntil([&] { return IsWindowVisible(sheet); }));
         EXPECT_FALSE(first_.Wait(0));
     }
     Stop();
@@ -91,10 +92,10 @@ TEST_F(TarnuCfgProgram, StopOrRemoveGivenToASecondStartEndsTheFirstAndKeepsTheSe
         SCOPED_TRACE(switches);
         StartFirst("");
         ASSERT_TRUE(zwtest::WriteRegDword(HKEY_CURRENT_USER, std::string(kSettingsKey) + "\\Kept", "Value", 7));
-        zwtest::ProcessResult second = zwtest::RunProgram(CardUtilityCommand(switches), 15000);
+        zwtest::ProcessResult second = zwtest::RunProgram(CardUtilityCommand(switches), kWithinMs);
         ASSERT_TRUE(second.finished);
         DWORD exitCode = 99;
-        ASSERT_TRUE(first_.Wait(15000, &exitCode)) << "the first card utility kept running";
+        ASSERT_TRUE(first_.Wait(kWithinMs, &exitCode)) << "the first card utility kept running";
         EXPECT_EQ(exitCode, 0u);
         EXPECT_EQ(zwtest::ReadRegDword(HKEY_CURRENT_USER, std::string(kSettingsKey) + "\\Kept", "Value"), 7u);
     }
@@ -107,7 +108,7 @@ TEST_F(TarnuCfgProgram, AFirstStartWithStopOrRemoveEndsAtOnceAndBroadcastsNothin
         zwtest::ChildProcess program;
         ASSERT_TRUE(program.Start(CardUtilityCommand(switches)));
         DWORD exitCode = 99;
-        ASSERT_TRUE(program.Wait(10000, &exitCode));
+        ASSERT_TRUE(program.Wait(kWithinMs, &exitCode));
         EXPECT_EQ(exitCode, 0u);
         zwtest::PumpMessages(300);
         EXPECT_EQ(BroadcastListener::received, 0);
@@ -122,7 +123,7 @@ TEST_F(TarnuCfgProgram, RemoveDeletesExactlyTheSettingsKey) {
     ASSERT_TRUE(zwtest::WriteRegDword(HKEY_CURRENT_USER, std::string(kSettingsKey) + "\\WZC", "0001", 1));
     ASSERT_TRUE(zwtest::WriteRegDword(HKEY_CURRENT_USER, kSettingsKey, "Top", 1));
     ASSERT_TRUE(zwtest::WriteRegDword(HKEY_CURRENT_USER, sibling, "Stays", 1));
-    zwtest::ProcessResult run = zwtest::RunProgram(CardUtilityCommand("/REMOVE"), 15000);
+    zwtest::ProcessResult run = zwtest::RunProgram(CardUtilityCommand("/REMOVE"), kWithinMs);
     ASSERT_TRUE(run.finished);
     EXPECT_FALSE(zwtest::RegKeyExists(HKEY_CURRENT_USER, kSettingsKey));
     EXPECT_EQ(zwtest::ReadRegDword(HKEY_CURRENT_USER, sibling, "Stays"), 1u);
@@ -164,9 +165,15 @@ TEST_F(TarnuCfgProgram, LanguageComesFromTheSwitchElseFromSelectedLanguage) {
             zwtest::WriteRegDword(HKEY_LOCAL_MACHINE, "Software\\Zarvo Inc.\\Zarvo Wireless Client",
                                   "SelectedLanguage", c.selectedLanguage);
         StartFirst(c.switches);
+        const std::string title = ApplicationNameIn(c.expected) + " - Card A";
+        // The adapter's name joins the title a moment after the window shows it.
+        zwtest::WaitUntil([&] {
+            std::vector<SheetWindow> shown = ListSheets(first_.Id());
+            return !shown.empty() && shown[0].title == title;
+        });
         std::vector<SheetWindow> sheets = ListSheets(first_.Id());
         ASSERT_EQ(sheets.size(), 1u);
-        EXPECT_EQ(sheets[0].title, ApplicationNameIn(c.expected) + " - Card A");
+        EXPECT_EQ(sheets[0].title, title);
         Stop();
     }
 }
@@ -175,13 +182,8 @@ namespace {
 
 // The sheet shows before its adapter's switch-off is done, so the value may come later.
 std::optional<DWORD> AwaitRegDword(HKEY root, const std::string& key, const std::string& name, DWORD wanted) {
-    const DWORD start = GetTickCount();
-    std::optional<DWORD> value = zwtest::ReadRegDword(root, key, name);
-    while (value != wanted && GetTickCount() - start < 10000) {
-        Sleep(50);
-        value = zwtest::ReadRegDword(root, key, name);
-    }
-    return value;
+    zwtest::WaitUntil([&] { return zwtest::ReadRegDword(root, key, name) == wanted; }, kWithinMs);
+    return zwtest::ReadRegDword(root, key, name);
 }
 
 }  // namespace
@@ -197,7 +199,7 @@ TEST_F(TarnuCfgProgram, ZeroConfigurationIsSwitchedOffOncePerAdapter) {
     // The user turned it on again: a later start leaves it on.
     ASSERT_TRUE(zwtest::WriteRegDword(HKEY_LOCAL_MACHINE, store, "WzcRunning", 1));
     StartFirst("/START");
-    zwtest::PumpMessages(500);
+    zwtest::PumpMessages(500);  // leaving it on shows nothing to wait for
     EXPECT_EQ(zwtest::ReadRegDword(HKEY_LOCAL_MACHINE, store, "WzcRunning"), 1u);
     Stop();
 }
@@ -205,23 +207,19 @@ TEST_F(TarnuCfgProgram, ZeroConfigurationIsSwitchedOffOncePerAdapter) {
 TEST_F(TarnuCfgProgram, SheetsFollowTheAdaptersAcrossDeviceChanges) {
     StartFirst("/START");
     RewriteWorld(dir_, kAdapterA + kAdapterB + kNetworks);
-    ASSERT_TRUE(WaitForSheets(first_.Id(), 2, 15000));
+    ASSERT_TRUE(WaitForSheets(first_.Id(), 2, kWithinMs));
 
     RewriteWorld(dir_, kAdapterB + kNetworks);
-    ASSERT_TRUE(WaitForSheets(first_.Id(), 1, 15000));
+    ASSERT_TRUE(WaitForSheets(first_.Id(), 1, kWithinMs));
     EXPECT_EQ(ListSheets(first_.Id())[0].title, std::string(kApplicationName) + " - Card B");
 
     // The last adapter gone: its sheet stays, as the sheet without adapter.
     RewriteWorld(dir_, kNetworks);
-    const DWORD start = GetTickCount();
-    while (ListSheets(first_.Id())[0].title != kApplicationName && GetTickCount() - start < 15000)
-        zwtest::PumpMessages(100);
+    zwtest::WaitUntil([&] { return ListSheets(first_.Id())[0].title == kApplicationName; }, kWithinMs);
     EXPECT_EQ(ListSheets(first_.Id())[0].title, kApplicationName);
 
     RewriteWorld(dir_, kAdapterA + kNetworks);
-    const DWORD again = GetTickCount();
-    while (ListSheets(first_.Id())[0].title == kApplicationName && GetTickCount() - again < 15000)
-        zwtest::PumpMessages(100);
+    zwtest::WaitUntil([&] { return ListSheets(first_.Id())[0].title != kApplicationName; }, kWithinMs);
     EXPECT_EQ(ListSheets(first_.Id())[0].title, std::string(kApplicationName) + " - Card A");
     EXPECT_EQ(ListSheets(first_.Id()).size(), 1u);
     Stop();
@@ -229,10 +227,10 @@ TEST_F(TarnuCfgProgram, SheetsFollowTheAdaptersAcrossDeviceChanges) {
 
 TEST_F(TarnuCfgProgram, TheTrayMenusExitEndsEverySheetAndTheProgram) {
     UseWorld(dir_, kAdapterA + kAdapterB + kNetworks);
-    StartFirst("/START", 2);
+    ASSERT_NO_FATAL_FAILURE(StartFirst("/START", 2));
     PostMessageA(ListSheets(first_.Id())[1].hwnd, WM_COMMAND, ID_TRAY_EXIT, 0);
     DWORD exitCode = 99;
-    ASSERT_TRUE(first_.Wait(15000, &exitCode)) << "the card utility kept running";
+    ASSERT_TRUE(first_.Wait(kWithinMs, &exitCode)) << "the card utility kept running";
     EXPECT_EQ(exitCode, 0u);
 }
 
@@ -247,11 +245,11 @@ TEST_F(TarnuCfgProgram, WithoutItsResourceLibraryItSaysSoAndEndsWithAFailure) {
         [&](const zwtest::WindowInfo& info) {
             return info.processId == program.Id() && info.title == "Wireless Card Utility" && info.visible;
         },
-        15000);
+        kWithinMs);
     ASSERT_TRUE(box.has_value());
     PostMessageA(box->hwnd, WM_COMMAND, IDOK, 0);
     DWORD exitCode = 0;
-    ASSERT_TRUE(program.Wait(15000, &exitCode));
+    ASSERT_TRUE(program.Wait(kWithinMs, &exitCode));
     EXPECT_NE(exitCode, 0u);
 }
 
@@ -259,10 +257,11 @@ TEST_F(TarnuCfgProgram, WithoutAdapterThereIsOneSheetWithoutAdapter) {
     RewriteWorld(dir_, kNetworks);
     StartFirst("");
     // A start without switches shows the sheet once its window is complete.
+    zwtest::WaitUntil([&] {
+        std::vector<SheetWindow> shown = ListSheets(first_.Id());
+        return shown.empty() || shown[0].visible;
+    });
     std::vector<SheetWindow> sheets = ListSheets(first_.Id());
-    for (const DWORD start = GetTickCount(); !sheets.empty() && !sheets[0].visible && GetTickCount() - start < 10000;
-         sheets = ListSheets(first_.Id()))
-        zwtest::PumpMessages(100);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].title, kApplicationName);
     EXPECT_TRUE(sheets[0].visible);

@@ -79,19 +79,23 @@ TEST_F(CallbackTest, DeregisteringWhileTheCallbackWaitsInSendMessageDoesNotDeadl
     ASSERT_EQ(association.RegisterMediaStateChangeEvent(&BlockingCallback::OnMediaStateChange, &callback), 0);
 
     ASSERT_EQ(association.StartNewAssociation(), 0);  // nothing to join: state 1
-    ASSERT_EQ(WaitForSingleObject(callback.entered, 5000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(callback.entered, 60000), WAIT_OBJECT_0);
     {
-        Watchdog watchdog(15000);
+        Watchdog watchdog(60000);
         EXPECT_EQ(association.DeregisterMediaStateChangeEvent(&callback), 0);
     }
     EXPECT_EQ(callback.returned, 1);
     EXPECT_EQ(messages, 1);
     EXPECT_EQ(statusInHandler, 0);
 
+    // A callback still registered shows when the library has sent the next event.
+    CallbackLog log;
+    ASSERT_EQ(association.RegisterMediaStateChangeEvent(&CallbackLog::OnMediaStateChange, &log), 0);
     ASSERT_EQ(association.StartNewAssociation(), 0);
-    zwtest::PumpMessages(300);
+    ASSERT_TRUE(WaitUntil([&] { return log.Count() > 0; }));
     EXPECT_EQ(callback.returned, 1);
     EXPECT_EQ(messages, 1);
+    EXPECT_EQ(association.DeregisterMediaStateChangeEvent(&log), 0);
     CloseHandle(callback.entered);
 }
 

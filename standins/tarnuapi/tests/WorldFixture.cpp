@@ -40,15 +40,6 @@ bool BindFirstAdapter(CWrapNetAdapter& adapter) {
     return adapters.Item(0, &adapter) == 0;
 }
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        zwtest::PumpMessages(10);
-    }
-    return true;
-}
-
 CallbackLog::CallbackLog() { InitializeCriticalSection(&lock_); }
 CallbackLog::~CallbackLog() { DeleteCriticalSection(&lock_); }
 

@@ -32,8 +32,7 @@ private:
 // The first adapter of the world, bound.
 bool BindFirstAdapter(CWrapNetAdapter& adapter);
 
-// Pumps this thread's messages until the condition holds or the time is up.
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
+using zwtest::WaitUntil;
 
 // Every callback the library made, with the thread it ran on.
 struct CallbackLog {

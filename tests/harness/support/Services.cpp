@@ -65,12 +65,7 @@ std::optional<DWORD> ServiceCurrentState(const std::string& serviceName) {
 }
 
 bool WaitForServiceState(const std::string& serviceName, DWORD state, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (ServiceCurrentState(serviceName) == state) return true;
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(50);
-    }
+    return WaitUntil([&] { return ServiceCurrentState(serviceName) == state; }, timeoutMs);
 }
 
 std::optional<DWORD> ServiceStartType(const std::string& serviceName) {

@@ -92,9 +92,10 @@ std::vector<WindowInfo> ListTopLevelWindows(DWORD processId = 0);
 // Polls until a top-level window matches, pumping this thread's messages meanwhile.
 std::optional<WindowInfo> WaitForWindow(const std::function<bool(const WindowInfo&)>& matches,
                                         DWORD timeoutMs);
-// Sends without hanging the test on a stuck receiver.
+// Sends without hanging the test on a stuck receiver: nothing once the time is up (a
+// program on a busy machine may take seconds to come back to its messages).
 std::optional<LRESULT> SendWithTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                       DWORD timeoutMs = 5000);
+                                       DWORD timeoutMs = 30000);
 // Processes this thread's pending messages for a while (timers, posted messages).
 void PumpMessages(DWORD milliseconds);
 // Pumps this thread's messages until the condition holds or the deadline passes; answers

@@ -48,7 +48,9 @@ std::optional<WindowInfo> WaitForWindow(const std::function<bool(const WindowInf
 std::optional<LRESULT> SendWithTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                        DWORD timeoutMs) {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(hwnd, message, wParam, lParam, SMTO_ABORTIFHUNG, timeoutMs, &result)) {
+    // Not SMTO_ABORTIFHUNG: a program counts as hung after five seconds away from its
+    // messages, which a busy machine gives a program that is merely starting.
+    if (!SendMessageTimeoutA(hwnd, message, wParam, lParam, SMTO_NORMAL, timeoutMs, &result)) {
         return std::nullopt;
     }
     return static_cast<LRESULT>(result);

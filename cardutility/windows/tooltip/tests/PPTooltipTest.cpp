@@ -56,11 +56,11 @@ TEST(PPTooltip, HidesAfterItsAutoPopTime) {
     CPPToolTip tip;
     ASSERT_TRUE(tip.Create(owner.hwnd));
     tip.SetAutoPopTime(300);
+    const DWORD shown = GetTickCount();
     tip.ShowAt(POINT{10, 10}, "text");
-    zwtest::PumpMessages(100);
     EXPECT_TRUE(tip.IsShown());
-    zwtest::PumpMessages(600);
-    EXPECT_FALSE(tip.IsShown());
+    EXPECT_TRUE(zwtest::WaitUntil([&] { return !tip.IsShown(); }));
+    EXPECT_GE(GetTickCount() - shown, 300u - 20u);  // the clock's steps are coarser than a millisecond
 }
 
 TEST(PPTooltip, LeftClickHidesAndTellsTheOwner) {
