@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <ShutdownPrivilege.h>
+
 #include "DebugLogFile.h"
 #include "WindowsVersion.h"
 
@@ -10,30 +12,23 @@ namespace {
 constexpr char kShutdownPrivilege[] = "SeShutdownPrivilege";
 
 // False (after its log line) when the privilege could not be enabled.
-bool EnableShutdownPrivilege() {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
-        DebugLog("OpenProcessToken Failed\n");
-        return false;
-    }
-    TOKEN_PRIVILEGES privileges{};
-    privileges.PrivilegeCount = 1;
-    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
-    bool enabled = false;
-    if (!LookupPrivilegeValueA(nullptr, kShutdownPrivilege, &privileges.Privileges[0].Luid)) {
+bool ShutdownPrivilegeEnabled() {
+    switch (zwf::EnableShutdownPrivilege()) {
+    case zwf::ShutdownPrivilegeStep::Enabled: return true;
+    case zwf::ShutdownPrivilegeStep::TokenNotOpened: DebugLog("OpenProcessToken Failed\n"); break;
+    case zwf::ShutdownPrivilegeStep::PrivilegeNotFound:
         DebugLog("LookupPrivilegeValue Failed on %s\n", kShutdownPrivilege);
-    } else if (!AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr)) {
+        break;
+    case zwf::ShutdownPrivilegeStep::PrivilegeNotAdjusted:
         DebugLog("AdjustTokenPrivileges Failed on %s\n", kShutdownPrivilege);
-    } else {
-        enabled = true;
+        break;
     }
-    CloseHandle(token);
-    return enabled;
+    return false;
 }
 
 }  // namespace
 
 void RebootSystem() {
-    if (IsNtPlatform(ReadWindowsVersion()) && !EnableShutdownPrivilege()) return;
+    if (IsNtPlatform(ReadWindowsVersion()) && !ShutdownPrivilegeEnabled()) return;
     ExitWindowsEx(EWX_REBOOT, 0);
 }
