@@ -109,7 +109,8 @@ TEST(PeImage, ReadsThisTestProgram) {
     bool found = false;
     for (const ImportedLibrary& library : image.imports) {
         for (const ImportedFunction& function : library.functions) {
-            found = found || (lstrcmpiA(library.name.c_str(), "kernel32.dll") == 0 && function.name == "GetModuleFileNameA");
+            const bool kernel32 = lstrcmpiA(library.name.c_str(), "kernel32.dll") == 0;
+            found = found || (kernel32 && function.name == "GetModuleFileNameA");
         }
     }
     EXPECT_TRUE(found) << testing::PrintToString(Describe(image));
