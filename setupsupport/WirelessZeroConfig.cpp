@@ -4,36 +4,58 @@
 
 #include <windows.h>
 
+#include <SystemFunction.h>
+
 namespace {
+
+// The service control manager is the NT family's alone: its functions are looked
+// up, so that the programs still start on Windows 9x.
+struct ServiceFunctions {
+    decltype(&::OpenSCManagerA) openManager = Find<decltype(openManager)>("OpenSCManagerA");
+    decltype(&::OpenServiceA) openService = Find<decltype(openService)>("OpenServiceA");
+    decltype(&::ControlService) control = Find<decltype(control)>("ControlService");
+    decltype(&::ChangeServiceConfigA) changeConfig = Find<decltype(changeConfig)>("ChangeServiceConfigA");
+    decltype(&::CloseServiceHandle) close = Find<decltype(close)>("CloseServiceHandle");
+
+    bool Complete() const { return openManager && openService && control && changeConfig && close; }
+
+    template <typename Function>
+    static Function Find(const char* name) {
+        return zwf::FindSystemFunction<Function>("advapi32.dll", name);
+    }
+};
 
 class ServiceHandle {
 public:
-    explicit ServiceHandle(SC_HANDLE handle) : handle_(handle) {}
+    ServiceHandle(const ServiceFunctions& functions, SC_HANDLE handle) : functions_(functions), handle_(handle) {}
     ServiceHandle(const ServiceHandle&) = delete;
     ServiceHandle& operator=(const ServiceHandle&) = delete;
     ~ServiceHandle() {
-        if (handle_) CloseServiceHandle(handle_);
+        if (handle_) functions_.close(handle_);
     }
     SC_HANDLE get() const { return handle_; }
 
 private:
+    const ServiceFunctions& functions_;
     SC_HANDLE handle_;
 };
 
 }  // namespace
 
 int DisableWirelessZeroConfig(WirelessZeroConfigLog log) {
-    const ServiceHandle manager(OpenSCManagerA(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
+    const ServiceFunctions services;
+    if (!services.Complete()) return 0;
+    const ServiceHandle manager(services, services.openManager(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
     if (!manager.get()) return 0;
-    const ServiceHandle service(OpenServiceA(manager.get(), "wzcsvc", SERVICE_ALL_ACCESS));
+    const ServiceHandle service(services, services.openService(manager.get(), "wzcsvc", SERVICE_ALL_ACCESS));
     if (!service.get()) return 0;
 
     // A service that is already stopped refuses the control; disabling it is what counts.
     SERVICE_STATUS status{};
-    ControlService(service.get(), SERVICE_CONTROL_STOP, &status);
+    services.control(service.get(), SERVICE_CONTROL_STOP, &status);
 
-    if (!ChangeServiceConfigA(service.get(), SERVICE_NO_CHANGE, SERVICE_DISABLED, SERVICE_NO_CHANGE,
-                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)) {
+    if (!services.changeConfig(service.get(), SERVICE_NO_CHANGE, SERVICE_DISABLED, SERVICE_NO_CHANGE, nullptr,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)) {
         return 0;
     }
     if (log == WirelessZeroConfigLog::WriteLine) DebugLog("disabled wireless zero config\n");

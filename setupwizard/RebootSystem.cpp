@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <ShutdownPrivilege.h>
+
 #include "DebugLogFile.h"
 #include "WindowsVersion.h"
 
@@ -12,24 +14,17 @@ constexpr char kShutdownPrivilege[] = "SeShutdownPrivilege";
 }  // namespace
 
 bool EnableShutdownPrivilege() {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
-        DebugLog("OpenProcessToken Failed\n");
-        return false;
-    }
-    TOKEN_PRIVILEGES privileges{};
-    privileges.PrivilegeCount = 1;
-    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
-    bool enabled = false;
-    if (!LookupPrivilegeValueA(nullptr, kShutdownPrivilege, &privileges.Privileges[0].Luid)) {
+    switch (zwf::EnableShutdownPrivilege()) {
+    case zwf::ShutdownPrivilegeStep::Enabled: return true;
+    case zwf::ShutdownPrivilegeStep::TokenNotOpened: DebugLog("OpenProcessToken Failed\n"); break;
+    case zwf::ShutdownPrivilegeStep::PrivilegeNotFound:
         DebugLog("LookupPrivilegeValue Failed on %s\n", kShutdownPrivilege);
-    } else if (!AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr)) {
+        break;
+    case zwf::ShutdownPrivilegeStep::PrivilegeNotAdjusted:
         DebugLog("AdjustTokenPrivileges Failed on %s\n", kShutdownPrivilege);
-    } else {
-        enabled = true;
+        break;
     }
-    CloseHandle(token);
-    return enabled;
+    return false;
 }
 
 void RebootSystem() {

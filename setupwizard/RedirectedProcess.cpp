@@ -22,6 +22,17 @@ void CloseIfOpen(HANDLE& handle) {
     handle = nullptr;
 }
 
+// Swaps an inheritable handle for a copy that children do not inherit (the way
+// Windows 9x has: it lacks SetHandleInformation). Null when it cannot be copied.
+bool MakeNotInheritable(HANDLE& handle) {
+    HANDLE own = nullptr;
+    const bool copied = DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &own, 0, FALSE,
+                                        DUPLICATE_SAME_ACCESS) != 0;
+    CloseHandle(handle);
+    handle = copied ? own : nullptr;
+    return copied;
+}
+
 }  // namespace
 
 int CRedirectedProcess::Run(const std::string& commandLine, std::string& output) {
@@ -41,8 +52,10 @@ int CRedirectedProcess::Run(const std::string& commandLine, std::string& output)
         CloseIfOpen(outputWrite);
         return 0;
     }
-    SetHandleInformation(outputRead, HANDLE_FLAG_INHERIT, 0);
-    SetHandleInformation(inputWrite, HANDLE_FLAG_INHERIT, 0);
+    if (!MakeNotInheritable(outputRead) || !MakeNotInheritable(inputWrite)) {
+        for (HANDLE* end : {&outputRead, &outputWrite, &inputRead, &inputWrite}) CloseIfOpen(*end);
+        return 0;
+    }
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

@@ -1,7 +1,5 @@
 #include "BrisvaneRun.h"
 
-#include <iostream>
-
 #include "BrisvaneCommandLine.h"
 #include "BrisvaneExitCode.h"
 #include "ClientManagerInstall.h"
@@ -58,7 +56,7 @@ int RunBrisvane(int argc, const char* const argv[]) {
     }
     const bool skipInstall = OptionalNumber(line.skipCmInstall) != 0;
     if (line.wordCount < 4) {
-        PrintVersionAndUsage(std::cout);
+        PrintVersionAndUsage();
         return kBrisvaneUsage;
     }
     if (g_cardType != 1 && g_cardType != 2) return kBrisvaneUnsupportedCardType;

@@ -1,6 +1,4 @@
 #pragma once
 
-#include <ostream>
-
-// The two lines for a person who ran Brisvane with too few words.
-void PrintVersionAndUsage(std::ostream& out);
+// The two lines for a person who ran Brisvane with too few words, on standard output.
+void PrintVersionAndUsage();

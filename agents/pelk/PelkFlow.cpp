@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <iostream>
 
 #include "AdapterController.h"
 #include "ClientManagerInstaller.h"
@@ -67,7 +66,7 @@ int RunPelk(const std::vector<std::string>& words) {
     const OSVERSIONINFOA version = ReadWindowsVersion();
     PelkApplication application;
     if (!application.Initialize()) {
-        std::cout << "Fatal Error: MFC initialization failed" << std::endl;
+        std::printf("Fatal Error: MFC initialization failed\n");
         return PELK_FRAMEWORK_FAILED;
     }
 

@@ -98,7 +98,11 @@ void CNolvaroApp::ChooseLanguage() {
             RegCloseKey(key);
         }
     }
-    if (m_bLanguageGiven) SetThreadLocale(m_languageId);
+    if (!m_bLanguageGiven) return;
+    // Windows 9x has no thread locale to set.
+    const auto setThreadLocale =
+        zwf::FindSystemFunction<decltype(&::SetThreadLocale)>("kernel32.dll", "SetThreadLocale");
+    if (setThreadLocale) setThreadLocale(m_languageId);
 }
 
 void CNolvaroApp::TellRunningInstance() const {

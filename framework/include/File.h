@@ -44,3 +44,14 @@ public:
 private:
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
 };
+
+namespace zwf {
+
+// A file's length and pointer as 64-bit numbers, through GetFileSize and
+// SetFilePointer with their high words: Windows 9x has neither ...Ex form.
+// False on failure, with the system's error code.
+bool GetFileLength(HANDLE file, ULONGLONG& length);
+// The new position from the start goes to position.
+bool MoveFilePointer(HANDLE file, LONGLONG distance, DWORD from, ULONGLONG& position);
+
+}  // namespace zwf

@@ -11,6 +11,8 @@
 #include "MessageMap.h"
 #include "PropertySheet.h"
 #include "Resources.h"
+#include "ShutdownPrivilege.h"
 #include "Sync.h"
+#include "SystemFunction.h"
 #include "WinApp.h"
 #include "Wnd.h"

@@ -19,19 +19,37 @@ void CFile::Write(const void* data, UINT size) {
 }
 
 ULONGLONG CFile::Seek(LONGLONG offset, UINT from) {
-    LARGE_INTEGER distance, position;
-    distance.QuadPart = offset;
-    if (!SetFilePointerEx(m_hFile, distance, &position, from)) throw CFileException(GetLastError());
-    return static_cast<ULONGLONG>(position.QuadPart);
+    ULONGLONG position = 0;
+    if (!zwf::MoveFilePointer(m_hFile, offset, from, position)) throw CFileException(GetLastError());
+    return position;
 }
 
 ULONGLONG CFile::GetLength() const {
-    LARGE_INTEGER size;
-    if (!GetFileSizeEx(m_hFile, &size)) throw CFileException(GetLastError());
-    return static_cast<ULONGLONG>(size.QuadPart);
+    ULONGLONG length = 0;
+    if (!zwf::GetFileLength(m_hFile, length)) throw CFileException(GetLastError());
+    return length;
 }
 
 void CFile::Close() {
     if (IsOpen()) CloseHandle(m_hFile);
     m_hFile = INVALID_HANDLE_VALUE;
+}
+
+bool zwf::GetFileLength(HANDLE file, ULONGLONG& length) {
+    DWORD high = 0;
+    SetLastError(NO_ERROR);
+    const DWORD low = GetFileSize(file, &high);
+    // All ones is a valid low word too; only the error code tells a failure.
+    if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) return false;
+    length = (static_cast<ULONGLONG>(high) << 32) | low;
+    return true;
+}
+
+bool zwf::MoveFilePointer(HANDLE file, LONGLONG distance, DWORD from, ULONGLONG& position) {
+    LONG high = static_cast<LONG>(distance >> 32);
+    SetLastError(NO_ERROR);
+    const DWORD low = SetFilePointer(file, static_cast<LONG>(distance & 0xFFFFFFFF), &high, from);
+    if (low == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR) return false;
+    position = (static_cast<ULONGLONG>(static_cast<DWORD>(high)) << 32) | low;
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Resources.h"
+#include "SystemFunction.h"
 
 namespace {
 
@@ -18,6 +19,15 @@ std::string ProgramBaseName() {
     size_t dot = name.rfind('.');
     if (dot != std::string::npos) name.erase(dot);
     return name;
+}
+
+// The common controls of 4.00 (NT 4.0 as it comes) lack InitCommonControlsEx, and
+// InitCommonControls registers the same classes there.
+void InitWindowsCommonControls() {
+    const auto initEx = zwf::FindSystemFunction<decltype(&::InitCommonControlsEx)>("comctl32.dll",
+                                                                                    "InitCommonControlsEx");
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    if (!initEx || !initEx(&controls)) InitCommonControls();
 }
 
 }  // namespace
@@ -134,8 +144,7 @@ int RunApplication(HINSTANCE instance, int showCommand) {
     if (!app) return -1;
     app->m_hInstance = instance;
     app->m_nCmdShow = showCommand;
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
+    InitWindowsCommonControls();
     if (!app->InitInstance()) return app->ExitInstance();
     return app->Run();
 }

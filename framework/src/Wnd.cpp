@@ -56,9 +56,20 @@ LRESULT WindowAccess::Dispatch(CWnd& w, UINT message, WPARAM wParam, LPARAM lPar
     return result;
 }
 
+// The top-level window holding a window, by its chain of parents (not owners):
+// what GetAncestor's GA_ROOT gives, which NT 4.0 lacks.
+HWND TopLevelWindow(HWND window) {
+    while (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) {
+        HWND parent = GetParent(window);
+        if (!parent) break;
+        window = parent;
+    }
+    return window;
+}
+
 HWND ModalOwner(CWnd* parent) {
     HWND start = parent ? parent->m_hWnd : (AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr);
-    return start ? GetAncestor(start, GA_ROOT) : nullptr;
+    return start ? TopLevelWindow(start) : nullptr;
 }
 
 }  // namespace zwf::detail

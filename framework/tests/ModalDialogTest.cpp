@@ -59,6 +59,34 @@ TEST(ModalDialog, EndsWithTheCodeOfHowItWasClosed) {
     }
 }
 
+// Opened from a control, a modal dialog disables the control's top-level window.
+TEST(ModalDialog, ChildParentDisablesItsTopLevelWindow) {
+    PlainDialog outer;
+    outer.onOther = [](PlainDialog& self) {
+        PlainDialog inner(self.GetDlgItem(IDC_OTHER));
+        self.EndDialog(static_cast<int>(inner.DoModal()));
+    };
+    HWND outerWindow = nullptr, innerOwner = nullptr;
+    bool outerEnabledMeanwhile = true, buttonEnabledMeanwhile = false;
+    zwtest::ModalDriver driver;
+    driver.Then([&](zwtest::ModalWindow& w) {
+              outerWindow = w.Handle();
+              w.Press(IDC_OTHER);
+          })
+        .Then([&](zwtest::ModalWindow& w) {
+            innerOwner = ::GetWindow(w.Handle(), GW_OWNER);
+            outerEnabledMeanwhile = ::IsWindowEnabled(outerWindow) != FALSE;
+            buttonEnabledMeanwhile = ::IsWindowEnabled(::GetDlgItem(outerWindow, IDC_OTHER)) != FALSE;
+            w.Press(IDCANCEL);
+        });
+
+    EXPECT_EQ(outer.DoModal(), IDCANCEL);
+    EXPECT_EQ(innerOwner, outerWindow);
+    EXPECT_FALSE(outerEnabledMeanwhile);
+    EXPECT_TRUE(buttonEnabledMeanwhile);
+    EXPECT_EQ(driver.UnexpectedWindows(), 0);
+}
+
 // A hidden window outside the dialogs, like the card utility's main window.
 class Listener : public CFrameWnd {
 public:

@@ -96,6 +96,15 @@ TEST(RedirectedProcess, ChildWritingNothingGivesEmptyOutput) {
     EXPECT_EQ(output, "");
 }
 
+// The wizard's own end of the child's input is not inherited, so the child's
+// input ends as soon as the wizard closed it.
+TEST(RedirectedProcess, ChildsInputReachesItsEnd) {
+    std::string output;
+    CRedirectedProcess capture;
+    EXPECT_EQ(capture.Run(ConsoleWriter() + " input", output), 0);
+    EXPECT_EQ(output, "input ended");
+}
+
 TEST(RedirectedProcess, ProgramThatCannotStartGivesEmptyOutput) {
     std::string output = "left over";
     CRedirectedProcess capture;

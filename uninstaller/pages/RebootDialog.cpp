@@ -8,18 +8,6 @@ namespace {
 // Shut down late, with the system's own programs, and never retry.
 constexpr DWORD kShutdownLevel = 0x280;
 
-void EnableShutdownPrivilege() {
-    HANDLE token = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return;
-    TOKEN_PRIVILEGES privileges{};
-    privileges.PrivilegeCount = 1;
-    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
-    if (LookupPrivilegeValueA(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid)) {
-        AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
-    }
-    CloseHandle(token);
-}
-
 }  // namespace
 
 const zwf::MessageMap& CRebootDialog::Handlers() {
@@ -47,8 +35,11 @@ BOOL CRebootDialog::OnInitDialog() {
 }
 
 void CRebootDialog::ForceReboot() {
-    SetProcessShutdownParameters(kShutdownLevel, SHUTDOWN_NORETRY);
-    EnableShutdownPrivilege();
+    // Both are the NT family's: Windows 9x restarts without them.
+    const auto setShutdownParameters = zwf::FindSystemFunction<decltype(&::SetProcessShutdownParameters)>(
+        "kernel32.dll", "SetProcessShutdownParameters");
+    if (setShutdownParameters) setShutdownParameters(kShutdownLevel, SHUTDOWN_NORETRY);
+    zwf::EnableShutdownPrivilege();
     // The user has said Yes: programs that would hold the restart up are closed.
     ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0);
 }

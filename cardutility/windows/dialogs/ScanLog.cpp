@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <File.h>
+
 const std::string kScanLogFooter = "</table>\n</body>\n</html>\n";
 
 namespace {
@@ -81,17 +83,11 @@ bool DiskScanLogStorage::OpenExisting(const std::string& path) {
     return file_ != INVALID_HANDLE_VALUE;
 }
 
-bool DiskScanLogStorage::Length(ULONGLONG& length) {
-    LARGE_INTEGER size;
-    if (!GetFileSizeEx(file_, &size)) return false;
-    length = static_cast<ULONGLONG>(size.QuadPart);
-    return true;
-}
+bool DiskScanLogStorage::Length(ULONGLONG& length) { return zwf::GetFileLength(file_, length); }
 
 bool DiskScanLogStorage::MoveTo(ULONGLONG position) {
-    LARGE_INTEGER distance;
-    distance.QuadPart = static_cast<LONGLONG>(position);
-    return SetFilePointerEx(file_, distance, nullptr, FILE_BEGIN) != 0;
+    ULONGLONG reached = 0;
+    return zwf::MoveFilePointer(file_, static_cast<LONGLONG>(position), FILE_BEGIN, reached);
 }
 
 bool DiskScanLogStorage::ReadAt(ULONGLONG position, size_t count, std::string& bytes) {

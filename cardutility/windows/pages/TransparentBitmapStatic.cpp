@@ -8,13 +8,17 @@ constexpr COLORREF kTransparent = RGB(255, 0, 255);
 // Where the mask is 1 the screen stays, where it is 0 the image is copied.
 constexpr DWORD kKeepScreenWhereMaskIsSet = 0xCCAA0020;
 
-MaskBltFunction g_maskBlt = &::MaskBlt;
+// Null: the system's. MaskBlt is the NT family's, so it is looked up, and on
+// Windows 9x the four blits below stand in for it.
+MaskBltFunction g_maskBlt = nullptr;
+
+MaskBltFunction CurrentMaskBlt() {
+    return g_maskBlt ? g_maskBlt : zwf::FindSystemFunction<MaskBltFunction>("gdi32.dll", "MaskBlt");
+}
 
 }  // namespace
 
-void ReplaceMaskBlt(MaskBltFunction maskBlt) {
-    g_maskBlt = maskBlt ? maskBlt : &::MaskBlt;
-}
+void ReplaceMaskBlt(MaskBltFunction maskBlt) { g_maskBlt = maskBlt; }
 
 LRESULT CTransparentBitmapStatic::OnPaint(WPARAM, LPARAM) {
     HBITMAP picture = GetBitmap();
@@ -52,7 +56,8 @@ LRESULT CTransparentBitmapStatic::OnPaint(WPARAM, LPARAM) {
     ::BitBlt(mask, 0, 0, w, h, image, 0, 0, SRCCOPY);
     ::SetBkColor(image, background);
 
-    if (!g_maskBlt(screen, 0, 0, w, h, image, 0, 0, maskBitmap, 0, 0, kKeepScreenWhereMaskIsSet)) {
+    const MaskBltFunction maskBlt = CurrentMaskBlt();
+    if (!maskBlt || !maskBlt(screen, 0, 0, w, h, image, 0, 0, maskBitmap, 0, 0, kKeepScreenWhereMaskIsSet)) {
         HDC merged = ::CreateCompatibleDC(screen);
         HBITMAP mergedBitmap = ::CreateCompatibleBitmap(screen, w, h);
         HGDIOBJ mergedBefore = ::SelectObject(merged, mergedBitmap);

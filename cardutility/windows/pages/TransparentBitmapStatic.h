@@ -17,6 +17,7 @@ private:
     LRESULT OnPaint(WPARAM, LPARAM);
 };
 
-// MaskBlt, as the paint calls it; tests put in one that fails, as on systems without it.
+// MaskBlt, as the paint calls it; tests put in one that fails, as on systems without
+// it. Null gives the system's back.
 using MaskBltFunction = BOOL(WINAPI*)(HDC, int, int, int, int, HDC, int, int, HBITMAP, int, int, DWORD);
 void ReplaceMaskBlt(MaskBltFunction maskBlt);
