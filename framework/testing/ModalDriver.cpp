@@ -8,6 +8,7 @@ namespace {
 
 const UINT kTickMs = 30;
 const DWORD kUnexpectedWindowGraceMs = 2000;
+const DWORD kStepWaitMs = 10000;
 thread_local ModalDriver* t_driver = nullptr;
 
 std::string TextOf(HWND hwnd) {
@@ -138,6 +139,13 @@ ModalDriver::~ModalDriver() {
 }
 
 ModalDriver& ModalDriver::Then(Step step) {
+    return ThenWhenReady([step = std::move(step)](ModalWindow& window) {
+        step(window);
+        return true;
+    });
+}
+
+ModalDriver& ModalDriver::ThenWhenReady(WaitingStep step) {
     steps_.push_back(std::move(step));
     return *this;
 }
@@ -163,12 +171,24 @@ void ModalDriver::OnTick() {
         }
         return;
     }
-    Step step = std::move(steps_.front());
-    steps_.pop_front();
-    seen_.push_back(window.Caption());
+    // Run from a copy: a step may add steps, and the queue may move.
+    WaitingStep step = steps_.front();
+    const std::string caption = window.Caption();
     busy_ = true;
-    step(window);
+    const bool done = step(window);
     busy_ = false;
+    if (done) {
+        steps_.pop_front();
+        seen_.push_back(caption);
+        frontWaiting_ = false;
+    } else if (!frontWaiting_) {
+        frontWaiting_ = true;
+        frontWaitingSince_ = GetTickCount();
+    } else if (GetTickCount() - frontWaitingSince_ > kStepWaitMs) {
+        gaveUp_ = true;
+        steps_.clear();
+        frontWaiting_ = false;
+    }
 }
 
 }  // namespace zwtest

@@ -195,6 +195,40 @@ TEST(ModalDialog, QuitMessageEndsEveryNestedLoopAndStaysQueued) {
     EXPECT_EQ(msg.wParam, 3u);
 }
 
+// A step waiting for a box slow to come is not used up by the dialog below it; one
+// whose window never comes is given up, and the dialog left is cancelled.
+TEST(ModalDialog, WaitingStepPassesOverOtherWindowsUntilItsOwnOrItsDeadline) {
+    struct Case {
+        const char* what;
+        bool boxComes;
+        INT_PTR expected;
+    };
+    const Case cases[] = {{"box comes late", true, 7}, {"box never comes", false, IDCANCEL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlainDialog dialog;
+        dialog.onOther = [](PlainDialog& d) {
+            AfxMessageBox(IDS_GREETING, MB_OK);
+            d.EndDialog(7);
+        };
+        int declined = 0;
+        zwtest::ModalDriver driver;
+        driver.ThenWhenReady([&](zwtest::ModalWindow& w) {
+            if (!w.IsMessageBox()) {
+                if (++declined == 3 && c.boxComes) w.Press(IDC_OTHER);
+                return false;
+            }
+            w.Press(IDOK);
+            return true;
+        });
+        EXPECT_EQ(dialog.DoModal(), c.expected);
+        EXPECT_GE(declined, 3);
+        EXPECT_EQ(driver.AllStepsRun(), c.boxComes);
+        EXPECT_EQ(driver.UnexpectedWindows(), c.boxComes ? 0 : 1);
+        EXPECT_EQ(driver.Seen().size(), c.boxComes ? 1u : 0u);
+    }
+}
+
 TEST(ModalDialog, MessageBoxHasTheApplicationNameAsCaption) {
     zwtest::ModalDriver driver;
     std::string caption, text;

@@ -57,6 +57,15 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The file name box of the save dialog: a combo box in the newer layout, an edit in
+// the older one; 0 for a window that is no file dialog.
+int FileNameField(const zwtest::ModalWindow& window) {
+    for (int id : {cmb13, edt1}) {
+        if (GetDlgItem(window.Handle(), id)) return id;
+    }
+    return 0;
+}
+
 class AdvancedScanDialogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -227,40 +236,50 @@ TEST_F(AdvancedScanDialogTest, LogIsCompleteAfterEveryUpdateAndAfterClosing) {
 }
 
 // The shutdown message while a box of the dialog waits for an answer: the box ends
-// with the dialog, and a path picked meanwhile starts no log.
+// with the dialog, and a path picked meanwhile starts no log. The real file dialog
+// is slow to appear on a loaded machine, so each step waits for its own window.
 TEST_F(AdvancedScanDialogTest, ShutdownEndsTheSaveQuestionAndTheWriteFailureBox) {
+    using Step = zwtest::ModalDriver::WaitingStep;
     HWND dialog = nullptr;
-    auto closeDialog = [&](zwtest::ModalWindow&) { PostMessageA(dialog, WM_APP_CLOSE_DIALOGS, 0, 0); };
-    auto startLogging = [&](zwtest::ModalWindow& window) {
+    auto isSaveQuestion = [&](zwtest::ModalWindow& window) {
+        return window.Handle() != dialog && FileNameField(window) != 0;
+    };
+    Step startLogging = [&](zwtest::ModalWindow& window) {
         dialog = window.Handle();
         window.Press(IDC_SCAN_START_LOGGING);
+        return true;
     };
-    // The file dialog may take a tick or two to ask whether to replace the file.
-    zwtest::ModalDriver::Step closeOverwriteQuestion = [&](zwtest::ModalWindow& window) {
-        if (!window.IsMessageBox()) {
-            driver.Then(closeOverwriteQuestion);
-            return;
+    auto closeDialogOver = [&](std::function<bool(zwtest::ModalWindow&)> isBox) -> Step {
+        return [&, isBox](zwtest::ModalWindow& window) {
+            if (!isBox(window)) return false;
+            PostMessageA(dialog, WM_APP_CLOSE_DIALOGS, 0, 0);
+            return true;
+        };
+    };
+    auto isMessageBox = [](zwtest::ModalWindow& window) { return window.IsMessageBox(); };
+    // Saved only once the path stands in the file name box: a path the dialog never
+    // took would save a new log in its own folder, and no question would come.
+    Step replaceExistingLog = [&](zwtest::ModalWindow& question) {
+        if (!isSaveQuestion(question)) return false;
+        const int field = FileNameField(question);
+        if (question.GetText(field) != logPath) {
+            question.SetText(field, logPath);
+            return false;
         }
-        closeDialog(window);
+        question.Press(IDOK);
+        return true;
     };
     struct Case {
         const char* name;
         bool realQuestion;
         std::string existingLog;       // what the file holds before, "" for none
-        std::vector<zwtest::ModalDriver::Step> steps;  // from the dialog on
+        std::vector<Step> steps;       // from the dialog on
         std::string logAfter;          // "" for no file
     };
     const std::string oldLog = "an older log\n";
     const Case cases[] = {
-        {"save question", true, "", {startLogging, closeDialog}, ""},
-        {"overwrite question", true, oldLog,
-         {startLogging,
-          [&](zwtest::ModalWindow& question) {
-              SetDlgItemTextA(question.Handle(), edt1, logPath.c_str());
-              question.Press(IDOK);
-          },
-          closeOverwriteQuestion},
-         oldLog},
+        {"save question", true, "", {startLogging, closeDialogOver(isSaveQuestion)}, ""},
+        {"overwrite question", true, oldLog, {startLogging, replaceExistingLog, closeDialogOver(isMessageBox)}, oldLog},
         {"path picked after the close", false, "", {startLogging}, ""},
     };
     for (const Case& c : cases) {
@@ -278,21 +297,18 @@ TEST_F(AdvancedScanDialogTest, ShutdownEndsTheSaveQuestionAndTheWriteFailureBox)
                 return chosenPath;
             };
         }
-        for (const auto& step : c.steps) driver.Then(step);
+        for (const auto& step : c.steps) driver.ThenWhenReady(step);
         EXPECT_EQ(Run(), IDOK);
         EXPECT_EQ(folder.ReadFile("MonitorLog.html").value_or(""), c.logAfter);
     }
 
     CAdvancedScanDialog::CurrentEnvironment().askLogPath = [this](CWnd&) { return chosenPath; };
-    driver.Then(startLogging)
+    driver.ThenWhenReady(startLogging)
         .Then([&](zwtest::ModalWindow&) {
             storage.failNextWrite = true;
             PostMessageA(dialog, WM_APP_SCAN_LIST_UPDATED, 0, 0);
         })
-        .Then([&](zwtest::ModalWindow& box) {
-            EXPECT_TRUE(box.IsMessageBox());
-            closeDialog(box);
-        });
+        .ThenWhenReady(closeDialogOver(isMessageBox));
     EXPECT_EQ(Run(), IDOK);
 }
 

@@ -39,10 +39,12 @@ ClosedDuringWarning CloseWhileWarningShows(CDialog& dialog, const std::vector<st
             if (act) act(w.Handle());
             w.Press(IDOK);
         })
-        .Then([&](zwtest::ModalWindow& box) {
-            EXPECT_TRUE(box.IsMessageBox());
+        // The warning may take a tick or two to show on a loaded machine.
+        .ThenWhenReady([&](zwtest::ModalWindow& box) {
+            if (!box.IsMessageBox()) return false;
             outcome.boxes.push_back(box.StaticTexts());
             PostMessageA(dialogWindow, WM_APP_CLOSE_DIALOGS, 0, 0);
+            return true;
         });
     outcome.result = dialog.DoModal();
     outcome.allStepsRun = driver.AllStepsRun();

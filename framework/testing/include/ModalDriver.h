@@ -51,6 +51,11 @@ private:
 class ModalDriver {
 public:
     using Step = std::function<void(ModalWindow&)>;
+    // Given the topmost window on each tick until it returns true: a step that must
+    // wait for its own window (one slow to appear, or not ready yet) returns false
+    // for any other. One still waiting after ten seconds is given up with the steps
+    // after it, so the windows left are cancelled and the test ends.
+    using WaitingStep = std::function<bool(ModalWindow&)>;
 
     // The newest driver of the thread is the active one.
     ModalDriver();
@@ -59,7 +64,8 @@ public:
     ~ModalDriver();
 
     ModalDriver& Then(Step step);
-    bool AllStepsRun() const { return steps_.empty(); }
+    ModalDriver& ThenWhenReady(WaitingStep step);
+    bool AllStepsRun() const { return steps_.empty() && !gaveUp_; }
     int UnexpectedWindows() const { return unexpected_; }
     // The captions of the windows in the order the steps saw them (message boxes included).
     const std::vector<std::string>& Seen() const { return seen_; }
@@ -68,9 +74,12 @@ private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
     void OnTick();
 
-    std::deque<Step> steps_;
+    std::deque<WaitingStep> steps_;
     std::vector<std::string> seen_;
     int unexpected_ = 0;
+    bool gaveUp_ = false;
+    bool frontWaiting_ = false;  // the first step declined a window, since frontWaitingSince_
+    DWORD frontWaitingSince_ = 0;
     bool busy_ = false;
     HWND waitingWindow_ = nullptr;
     DWORD waitingSince_ = 0;
