@@ -1,34 +1,35 @@
-# The README's two commands: `make test` and `make run`.
+# The README's commands: `make test` builds and tests everything; `make run` builds
+# only what its demo starts.
 BUILD := build
 JOBS := $(shell nproc)
-WINE_RUN := tests/harness/wine-run --template $(BUILD)/x86_64/wine-template
-DEMO_PREFIX := $(BUILD)/x86_64/demo-prefix
+CONFIGURE = cmake -S . -B $(BUILD)/$(1) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$(1).cmake
+# A demo builds its own target of the 64-bit tree (see zw_add_demo) and nothing else.
+BUILD_DEMO = cmake --build $(BUILD)/x86_64 -j $(JOBS) --target $(1)
 
-.PHONY: test run deps configure build run-uninstaller run-wizard
+.PHONY: test run run-uninstaller run-wizard deps configure-x86_64 configure-i686 build
 
 deps:
 	scripts/install-deps
 
-configure: deps
-	cmake -S . -B $(BUILD)/x86_64 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
-	cmake -S . -B $(BUILD)/i686 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+configure-x86_64 configure-i686: configure-%: deps
+	$(call CONFIGURE,$*)
 
-build: configure
+build: configure-x86_64 configure-i686
 	cmake --build $(BUILD)/x86_64 -j $(JOBS)
 	cmake --build $(BUILD)/i686 -j $(JOBS)
 
 test: build
 	cd $(BUILD)/x86_64 && ctest -j $(JOBS) --output-on-failure
 
-run: build
+run: configure-x86_64
+	$(call BUILD_DEMO,demo_card_utility)
 	scripts/run-demo $(BUILD)/x86_64
 
-# The uninstaller's and the setup wizard's demos build only what they start.
-run-uninstaller: configure
-	cmake --build $(BUILD)/x86_64 -j $(JOBS) --target ZarvoUninstall dostrel zwuninstaller_examples
+run-uninstaller: configure-x86_64
+	$(call BUILD_DEMO,demo_uninstaller)
 	scripts/run-uninstaller-demo $(BUILD)/x86_64
 
-run-wizard: configure
-	cmake --build $(BUILD)/x86_64 -j $(JOBS) --target Lintora PELK TarnuApi TARNUCFG TARNUEUI cardpres \
-	  oemapi_libraries silentsetup cmzrv wzcsvc
+run-wizard: configure-x86_64
+	$(call BUILD_DEMO,demo_setup_wizard)
 	scripts/run-wizard-demo $(BUILD)/x86_64

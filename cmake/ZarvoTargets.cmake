@@ -12,19 +12,50 @@ function(zw_target_defaults target)
   endif()
 endfunction()
 
-# A GoogleTest program run by CTest through Wine.
-#   zw_add_test(NAME <name> SOURCES <files...> [LIBS <libs...>] [LABELS <labels...>]
-#               [SERIAL] [TIMEOUT <s>])
-# SERIAL tests touch fixed names outside their own prefix and never overlap. The time
-# limit only catches a hung program: it is set for a machine loaded several times over.
-function(zw_add_test)
-  cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+# Test code: GoogleTest and the test support, with the precompiled headers every test
+# shares (see tests/harness). A target whose flags stray from those cannot use them:
+# CMake's -Winvalid-pch with our -Werror makes that an error, not a slow build.
+function(zw_test_code target)
+  target_link_libraries(${target} PRIVATE zw_test_support GTest::gtest)
+  target_precompile_headers(${target} REUSE_FROM zw_test_support)
+  target_compile_options(${target} PRIVATE ${ZW_TEST_PCH_OPTIONS})
+endfunction()
+
+# Taken from precompiled headers, libstdc++ no longer counts as a system header for
+# GCC 12's false bounds warnings on inlined std::string copies.
+set(ZW_TEST_PCH_OPTIONS -Wno-array-bounds -Wno-stringop-overread)
+
+# A GoogleTest program, built with the tests:
+#   zw_test_program(NAME <name> SOURCES <files...> [LIBS <libs...>] [PINNED <version>])
+# PINNED runs the program under that Windows version ("winxp", "win98", ...), which
+# it reads as zwtest::kPinnedWindowsVersion (PinnedVersion.h).
+function(zw_test_program)
+  cmake_parse_arguments(T "" "NAME;PINNED" "SOURCES;LIBS" ${ARGN})
   if(NOT ZW_BUILD_TESTS)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   zw_target_defaults(${T_NAME})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zw_test_support GTest::gtest_main)
+  if(T_PINNED)
+    set(main zw_pinned_version_main zw_pinned_${T_PINNED})
+  else()
+    set(main GTest::gtest_main)
+  endif()
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${main})
+  zw_test_code(${T_NAME})
+endfunction()
+
+# A GoogleTest program run by CTest through Wine as one test of its name.
+#   zw_add_test(NAME <name> SOURCES <files...> [LIBS <libs...>] [LABELS <labels...>]
+#               [PINNED <version>] [SERIAL] [TIMEOUT <s>])
+# SERIAL tests touch fixed names outside their own prefix and never overlap. The time
+# limit only catches a hung program: it is set for a machine loaded several times over.
+function(zw_add_test)
+  cmake_parse_arguments(T "SERIAL" "NAME;TIMEOUT;PINNED" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT ZW_BUILD_TESTS)
+    return()
+  endif()
+  zw_test_program(NAME ${T_NAME} SOURCES ${T_SOURCES} LIBS ${T_LIBS} PINNED ${T_PINNED})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 900)
@@ -33,4 +64,12 @@ function(zw_add_test)
   if(T_SERIAL)
     set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE)
   endif()
+endfunction()
+
+# A demo of the Makefile: what it starts, built as one target of its own so the demo
+# never waits for the tests or the 32-bit tree.
+#   zw_add_demo(<name> <targets the demo starts or loads...>)
+function(zw_add_demo name)
+  add_custom_target(${name})
+  add_dependencies(${name} ${ARGN})
 endfunction()

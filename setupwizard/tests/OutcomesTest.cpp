@@ -95,14 +95,7 @@ TEST_P(LintoraOutcome, ShowsItsMessageAndLetsTheUserTryAgain) {
     EXPECT_EQ(log.back(), "Configure Wireless Exit Code = " + std::to_string(outcome.exitCode));
 }
 
-std::vector<Outcome> Half(int half) {
-    std::vector<Outcome> all = Outcomes(), part;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (static_cast<int>(i % 2) == half) part.push_back(all[i]);
-    return part;
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, LintoraOutcome, ::testing::ValuesIn(Half(LINTORA_OUTCOMES_HALF)),
+INSTANTIATE_TEST_SUITE_P(Codes, LintoraOutcome, ::testing::ValuesIn(Outcomes()),
                          [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 
 }  // namespace

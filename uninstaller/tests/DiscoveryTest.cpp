@@ -1,7 +1,7 @@
 // Finding the configured adapters in the registry of one Windows family (this
-// program runs under the version it was built for) and listing them on the
-// Uninstall page.
+// program runs under the version it pins) and listing them on the Uninstall page.
 #include <ModalDriver.h>
+#include <PinnedVersion.h>
 #include <TestSupport.h>
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ constexpr FamilyExpectation kFamilies[] = {
 
 const FamilyExpectation& Expected() {
     for (const FamilyExpectation& f : kFamilies)
-        if (std::string(f.version) == ZW_PINNED_WINDOWS_VERSION) return f;
-    throw std::logic_error("no expectation for " ZW_PINNED_WINDOWS_VERSION);
+        if (std::string(f.version) == zwtest::kPinnedWindowsVersion) return f;
+    throw std::logic_error(std::string("no expectation for ") + zwtest::kPinnedWindowsVersion);
 }
 
 bool Is9x() {

@@ -1,5 +1,6 @@
 // The tray on Windows 2000 (balloons, no Zero Configuration items) and on Windows 98
 // (no balloons: the rich tooltip, whose markup must not take network names).
+#include <PinnedVersion.h>
 #include <TarnuResourceIds.h>
 
 #include "CardUtilityMessages.h"
@@ -12,6 +13,11 @@ namespace {
 
 using SheetOnOlderWindows = SheetFixture;
 
+// Windows 98's shell has no balloons: the rich tooltip stands in for them.
+bool ShellHasBalloons() {
+    return std::string(zwtest::kPinnedWindowsVersion) != "win98";
+}
+
 TEST_F(SheetOnOlderWindows, TrayMenuHasNoZeroConfigItems) {
     MakeSheet();
     CMenu menu;
@@ -23,15 +29,16 @@ TEST_F(SheetOnOlderWindows, TrayMenuHasNoZeroConfigItems) {
     EXPECT_EQ(GetMenuDefaultItem(popup->m_hMenu, FALSE, 0), static_cast<UINT>(ID_TRAY_WIRELESS_NETWORKS));
 }
 
-#if ZW_SHELL_BALLOONS
 TEST_F(SheetOnOlderWindows, BalloonsGoToTheShell) {
+    if (!ShellHasBalloons()) GTEST_SKIP() << "the shell has no balloons";
     MakeSheet();
     Connect();
     ASSERT_EQ(Balloons().size(), 1u);
     EXPECT_EQ(Balloons()[0].info, "Connected: HomeNet");
 }
-#else
+
 TEST_F(SheetOnOlderWindows, AHostileNetworkNameShowsLiterallyInTheRichTooltip) {
+    if (ShellHasBalloons()) GTEST_SKIP() << "the shell shows balloons";
     const std::string hostile = "<b>Free</b><br=9>&amp;WiFi";
     WorldOptions options;
     options.ssid = hostile;
@@ -72,6 +79,7 @@ void BroadcastPowerEvent(WPARAM event) {
 }
 
 TEST_F(SheetOnOlderWindows, StandbyHidesTheRichTooltipAlsoOfASheetInTheTray) {
+    if (ShellHasBalloons()) GTEST_SKIP() << "the shell shows balloons";
     MakeSheet();
     for (bool inTray : {false, true}) {
         SCOPED_TRACE(inTray ? "in the tray" : "on screen");
@@ -84,12 +92,12 @@ TEST_F(SheetOnOlderWindows, StandbyHidesTheRichTooltipAlsoOfASheetInTheTray) {
 }
 
 TEST_F(SheetOnOlderWindows, HidingTheIconDeletesItWhereTheShellHasNoHiddenState) {
+    if (ShellHasBalloons()) GTEST_SKIP() << "the shell shows balloons";
     MakeSheet();
     Calls().clear();
     EXPECT_TRUE(sheet_->m_trayIcon.HideTrayIcon());
     ASSERT_EQ(Calls().size(), 1u);
     EXPECT_EQ(Calls()[0].message, static_cast<DWORD>(NIM_DELETE));
 }
-#endif
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Runs this test program under the Windows version it was built for: when Wine's
+// Runs this test program under the Windows version it pins: when Wine's
 // per-program setting does not name it yet, it is set and the program runs itself
 // again, sharing the console.
 #include <TestSupport.h>
@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <string>
+
+#include "PinnedVersion.h"
 
 namespace {
 
@@ -41,8 +43,8 @@ int RunAgain() {
 int main(int argc, char** argv) {
     const std::string exeName = ProgramFileName();
     const auto pinned = zwtest::ReadRegString(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\" + exeName, "Version");
-    if (pinned != ZW_PINNED_WINDOWS_VERSION) {
-        if (!zwtest::SetWindowsVersion(exeName, ZW_PINNED_WINDOWS_VERSION)) return 2;
+    if (pinned != zwtest::kPinnedWindowsVersion) {
+        if (!zwtest::SetWindowsVersion(exeName, zwtest::kPinnedWindowsVersion)) return 2;
         return RunAgain();
     }
     testing::InitGoogleTest(&argc, argv);
