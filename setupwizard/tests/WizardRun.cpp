@@ -227,6 +227,16 @@ WizardRunResult RunWizard(const WizardFolder& folder, const std::string& argumen
             break;
         }
         Screen screen = LookAt(wizard->Id());
+        // The wizard hides its wait window a moment after the box shown over it was
+        // answered: a dialog is the user's again only once the wait window is gone.
+        if (screen.answerable && screen.answerable->kind != WindowKind::MessageBox && screen.waitShown) {
+            zwtest::WaitUntil(
+                [&] {
+                    screen = LookAt(wizard->Id());
+                    return !screen.answerable || screen.answerable->kind == WindowKind::MessageBox || !screen.waitShown;
+                },
+                10000);
+        }
         if (!screen.answerable) {
             if (screen.waitShown && !waitShot) waitShot = true, SaveShot(std::string("wait-") + windowsVersion, nullptr);
             zwtest::PumpMessages(20);
