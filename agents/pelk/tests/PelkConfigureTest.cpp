@@ -196,7 +196,9 @@ TEST_P(PelkStoreEffects, OnAStoreWithProfiles) {
     const std::string world = kGatewayWorld + kStoredProfiles + GetParam().preferred;
     folder.SetWorld(world + GetParam().faults);
     ASSERT_EQ(folder.Run(GetParam().words, "win2k"), 0u);
-    folder.RewriteWorld(world);  // this process reads the store without the run's faults
+    // This process reads the store as the run left it: without the run's faults, and
+    // without the seeds, which would fill in again what a purge deleted.
+    folder.RewriteWorld(kGatewayWorld);
     std::vector<std::string> names;
     std::string newName;
     for (const StoredProfile& profile : StoredProfiles()) {
