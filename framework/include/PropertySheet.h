@@ -109,7 +109,7 @@ private:
     static int CALLBACK SheetCallback(HWND hwnd, UINT message, LPARAM lParam);
 
     std::vector<CPropertyPage*> m_pages;
-    std::vector<PROPSHEETPAGEA> m_pageDescriptions;
+    std::vector<BYTE> m_pageRecords;  // the pages' records, back to back
     std::string m_caption;
     CWnd* m_pParentWnd = nullptr;
     CTabCtrl m_tabControl;

@@ -8,7 +8,9 @@ CFileDialog::CFileDialog(BOOL openFile, const std::string& defaultExtension, con
                          DWORD flags, const std::string& filter, CWnd* parent)
     : m_openFile(openFile), m_defaultExtension(defaultExtension), m_filter(filter), m_path(fileName),
       m_pParentWnd(parent) {
-    m_ofn.lStructSize = sizeof m_ofn;
+    // The record without the Windows 2000 fields: the dialogs of Windows 95, 98 and
+    // NT 4.0 refuse any other size, and later ones take this one too.
+    m_ofn.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
     m_ofn.Flags = flags | OFN_EXPLORER;
     // The system wants the pairs separated by zero characters.
     for (char& c : m_filter) {

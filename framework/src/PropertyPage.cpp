@@ -2,13 +2,22 @@
 #include "PropertySheet.h"
 #include "Resources.h"
 
+namespace {
+
+// The page record as the common controls of NT 4.0 and 98 know it. The fields after
+// it (wizard header titles, activation context) are unused here, and those versions
+// refuse a record that claims them.
+const DWORD kPageRecordSize = PROPSHEETPAGEA_V1_SIZE;
+
+}  // namespace
+
 CPropertyPage::CPropertyPage(UINT templateId, UINT captionId) : CDialog(templateId), m_captionId(captionId) {
-    m_psp.dwSize = sizeof m_psp;
+    m_psp.dwSize = kPageRecordSize;
 }
 
 PROPSHEETPAGEA CPropertyPage::Describe() {
     PROPSHEETPAGEA page = m_psp;
-    page.dwSize = sizeof page;
+    page.dwSize = kPageRecordSize;
     page.dwFlags |= PSP_DLGINDIRECT;
     page.hInstance = AfxGetResourceHandle();
     page.pResource = zwf::FindDialogTemplate(m_templateId);

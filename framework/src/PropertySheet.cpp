@@ -58,9 +58,15 @@ int CPropertySheet::GetPageIndex(const CPropertyPage* page) const {
 }
 
 HWND CPropertySheet::CreateSheet(HWND parent, bool modeless) {
-    m_pageDescriptions.clear();
-    for (CPropertyPage* page : m_pages) m_pageDescriptions.push_back(page->Describe());
-    if (m_pageDescriptions.empty()) return nullptr;
+    if (m_pages.empty()) return nullptr;
+    // The common controls step from one page record to the next by the size each
+    // states, which is less than the compiler's record: they are laid out at that size.
+    m_pageRecords.clear();
+    for (CPropertyPage* page : m_pages) {
+        const PROPSHEETPAGEA description = page->Describe();
+        const auto* bytes = reinterpret_cast<const BYTE*>(&description);
+        m_pageRecords.insert(m_pageRecords.end(), bytes, bytes + description.dwSize);
+    }
     PROPSHEETHEADERA header = m_psh;
     header.dwSize = sizeof header;
     // Modal runs too are made modeless: the framework's own loop runs them.
@@ -68,9 +74,9 @@ HWND CPropertySheet::CreateSheet(HWND parent, bool modeless) {
     header.hwndParent = parent;
     header.hInstance = AfxGetResourceHandle();
     header.pszCaption = m_caption.c_str();
-    header.nPages = static_cast<UINT>(m_pageDescriptions.size());
+    header.nPages = static_cast<UINT>(m_pages.size());
     if (header.nStartPage >= header.nPages) header.nStartPage = 0;
-    header.ppsp = m_pageDescriptions.data();
+    header.ppsp = reinterpret_cast<LPCPROPSHEETPAGEA>(m_pageRecords.data());
     header.pfnCallback = &CPropertySheet::SheetCallback;
     m_bModeless = modeless;
     t_sheetBeingCreated = this;
