@@ -2,8 +2,10 @@
 # only what its demo starts.
 BUILD := build
 JOBS := $(shell nproc)
+# The toolchain is chosen once, when the tree is first configured; CMake warns that a
+# tree configured already does not use it.
 CONFIGURE = cmake -S . -B $(BUILD)/$(1) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$(1).cmake
+  $$(test -f $(BUILD)/$(1)/CMakeCache.txt || echo -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-$(1).cmake)
 # A demo builds its own target of the 64-bit tree (see zw_add_demo) and nothing else.
 BUILD_DEMO = cmake --build $(BUILD)/x86_64 -j $(JOBS) --target $(1)
 

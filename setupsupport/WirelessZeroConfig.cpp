@@ -9,19 +9,29 @@
 namespace {
 
 // The service control manager is the NT family's alone: its functions are looked
-// up, so that the programs still start on Windows 9x.
+// up, so that the programs still start on Windows 9x. Not every program imports
+// their library, so it is loaded here, and held while they are in use.
 struct ServiceFunctions {
-    decltype(&::OpenSCManagerA) openManager = Find<decltype(openManager)>("OpenSCManagerA");
-    decltype(&::OpenServiceA) openService = Find<decltype(openService)>("OpenServiceA");
-    decltype(&::ControlService) control = Find<decltype(control)>("ControlService");
-    decltype(&::ChangeServiceConfigA) changeConfig = Find<decltype(changeConfig)>("ChangeServiceConfigA");
-    decltype(&::CloseServiceHandle) close = Find<decltype(close)>("CloseServiceHandle");
+    ServiceFunctions() = default;
+    ServiceFunctions(const ServiceFunctions&) = delete;
+    ServiceFunctions& operator=(const ServiceFunctions&) = delete;
+    ~ServiceFunctions() {
+        if (library) FreeLibrary(library);
+    }
+
+    // First, so that the look-ups below find it loaded.
+    const HMODULE library = LoadLibraryA("advapi32.dll");
+    const decltype(&::OpenSCManagerA) openManager = Find<decltype(openManager)>("OpenSCManagerA");
+    const decltype(&::OpenServiceA) openService = Find<decltype(openService)>("OpenServiceA");
+    const decltype(&::ControlService) control = Find<decltype(control)>("ControlService");
+    const decltype(&::ChangeServiceConfigA) changeConfig = Find<decltype(changeConfig)>("ChangeServiceConfigA");
+    const decltype(&::CloseServiceHandle) close = Find<decltype(close)>("CloseServiceHandle");
 
     bool Complete() const { return openManager && openService && control && changeConfig && close; }
 
     template <typename Function>
-    static Function Find(const char* name) {
-        return zwf::FindSystemFunction<Function>("advapi32.dll", name);
+    Function Find(const char* name) const {
+        return library ? zwf::FindFunction<Function>(library, name) : nullptr;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "DebugLogTestSeam.h"
 #include "LogFileReader.h"
 #include "ServiceFixtures.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,15 @@ protected:
 TEST_F(WirelessZeroConfigTest, StopsAndDisablesTheService) {
     EXPECT_EQ(DisableWirelessZeroConfig(WirelessZeroConfigLog::None), 1);
     EXPECT_TRUE(zwtest::WaitForServiceState(kService, SERVICE_STOPPED, 10000));
+    EXPECT_EQ(zwtest::ServiceStartType(kService), static_cast<DWORD>(SERVICE_DISABLED));
+}
+
+// The agents do not import the service functions' library; this test program does.
+TEST_F(WirelessZeroConfigTest, AProgramWithoutTheServiceLibraryStillDisablesTheService) {
+    const zwtest::ProcessResult run =
+        zwtest::RunProgram(zwtest::QuoteArgument(zwtest::ExeDirectory() + "\\service_switchoff_probe.exe"), 60000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0u);
     EXPECT_EQ(zwtest::ServiceStartType(kService), static_cast<DWORD>(SERVICE_DISABLED));
 }
 

@@ -135,6 +135,38 @@ TEST(PelkConfigure, TheDefaultWorldsWepNetworkConnects) {
     EXPECT_TRUE(ConnectsTo("HomeWEP"));
 }
 
+// The card utility holds the adapter on the network it joined while the wizard's run
+// configures another: the driver, one for both programs, moves to the configured network.
+TEST(PelkConfigure, AnAdapterHeldByAnotherProgramMovesToTheConfiguredNetwork) {
+    PelkFolder folder;
+    folder.SetWorld(kGatewayWorld + kOfficeWpa +
+                    "[Profile:0]\nSSID=OfficeWPA\nAuthenticationType=7\nWPAPSK=wpa-secret-1\n"
+                    "[Preferred:{5A52564F-0001-4C00-8000-00A0C9000001}]\n1=0|OfficeWPA|1|1\n");
+    CWrapNetAdapters adapters;
+    CWrapNetAdapter adapter;
+    CWrapAutoAssociate association;
+    CWrapDriverInterface driver;
+    int flag = 0;
+    ASSERT_EQ(adapters.Item(0, &adapter), 0);
+    ASSERT_EQ(association.AttachToNetAdapter(&adapter, &flag), 0);
+    ASSERT_EQ(driver.Attach(&adapter), 0);
+    const auto linkedTo = [&](const std::string& ssid) {
+        return zwtest::WaitUntil(
+            [&] {
+                int status = 1;
+                char current[260] = {};
+                return driver.GetGenMediaConnectStatus(&status) == 0 && status == 0 &&
+                       driver.GetDot11SSID(current, sizeof current) == 0 && ssid == current;
+            },
+            30000);
+    };
+    ASSERT_EQ(association.StartNewAssociation(), 0);
+    ASSERT_TRUE(linkedTo("OfficeWPA"));
+
+    ASSERT_EQ(folder.Run("-ssid ZARVO012 -enckey 0123456789 -active 1 -skipcminstall 1", "win2k"), 0u);
+    EXPECT_TRUE(linkedTo("ZARVO012"));
+}
+
 struct SecurityCase {
     const char* what;
     std::string ies;  // the network's elements

@@ -50,13 +50,6 @@ TARNU_STATUS OnPreferredItem(int id, int index, Body body) {
     });
 }
 
-void LoadPreferred(AssociationState& association) {
-    association.preferred = Runtime::Get().store().LoadPreferred(association.adapterId).value_or(
-        std::vector<PreferredItem>{});
-    std::stable_sort(association.preferred.begin(), association.preferred.end(),
-                     [](const PreferredItem& a, const PreferredItem& b) { return a.priority < b.priority; });
-}
-
 TARNU_STATUS ReadFlag(int id, const char* name, DWORD fallback, int* value) {
     return OnAttached(id, [&](AssociationState& association) {
         return Put(value, Runtime::Get().store().ReadAdapterFlag(association.adapterId, name).value_or(fallback));
@@ -101,7 +94,8 @@ TARNU_STATUS CWrapAutoAssociate::AttachToNetAdapter(CWrapNetAdapter* adapter, in
         association->driverList = runtime.world().NetworksSeenBy(adapterId);
         association->fetchedList.clear();
         runtime.SelectItem(*association, 0);
-        LoadPreferred(*association);
+        runtime.LoadPreferred(*association);
+        runtime.NoteDriverCommits(adapterId);
         // A driver that joins its preferred networks by itself, as after a restart.
         if (runtime.world().FindAdapter(adapterId)->associatesOnAttach && !runtime.FindLink(adapterId)) {
             runtime.Associate(m_impl->id);
@@ -252,7 +246,7 @@ TARNU_STATUS CWrapAutoAssociate::LoadPreferredListFromStorage(int* loaded) {
     return RunCall("CWrapAutoAssociate::LoadPreferredListFromStorage", FormatArguments(loaded), [&] {
         return OnAttached(m_impl->id, [&](AssociationState& association) -> TARNU_STATUS {
             if (!loaded) return E_POINTER;
-            LoadPreferred(association);
+            Runtime::Get().LoadPreferred(association);
             *loaded = 1;
             return S_OK;
         });
@@ -355,6 +349,7 @@ TARNU_STATUS CWrapAutoAssociate::SavePreferredListToStorage(int* saved) {
             LONG status = Runtime::Get().store().SavePreferred(association.adapterId, association.preferred);
             if (status != ERROR_SUCCESS) return HRESULT_FROM_WIN32(status);
             *saved = 1;
+            Runtime::Get().PreferredListSaved(m_impl->id);
             return S_OK;
         });
     });

@@ -115,7 +115,9 @@ TARNU_STATUS CWrapProfile::SaveProfile() {
 
 TARNU_STATUS CWrapProfile::CommitToDriver(CWrapNetAdapter* adapter, int apply) {
     return RunCall("CWrapProfile::CommitToDriver", FormatArguments(adapter, apply), [&]() -> TARNU_STATUS {
-        if (m_impl->name.empty() || PresentAdapterId(adapter).empty()) return TARNU_E_NOT_ATTACHED;
+        const std::string adapterId = PresentAdapterId(adapter);
+        if (m_impl->name.empty() || adapterId.empty()) return TARNU_E_NOT_ATTACHED;
+        if (apply) Runtime::Get().CommitProfile(adapterId);
         return S_OK;
     });
 }

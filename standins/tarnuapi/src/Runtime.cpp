@@ -11,6 +11,8 @@
 namespace {
 
 constexpr DWORD kPollMs = 200;
+// The store's count of preferred lists the driver took up with a committed profile.
+constexpr char kDriverCommits[] = "DriverCommits";
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -312,6 +314,42 @@ const Link* Runtime::FindLink(const std::string& adapterId) const {
     return found == links_.end() ? nullptr : &found->second;
 }
 
+void Runtime::LoadPreferred(AssociationState& association) const {
+    association.preferred = store().LoadPreferred(association.adapterId).value_or(std::vector<PreferredItem>{});
+    std::stable_sort(association.preferred.begin(), association.preferred.end(),
+                     [](const PreferredItem& a, const PreferredItem& b) { return a.priority < b.priority; });
+}
+
+void Runtime::PreferredListSaved(int id) {
+    AssociationState* association = FindAssociation(id);
+    if (!association || committed_.erase(association->adapterId) == 0) return;
+    Store current = store();
+    const DWORD commits = current.ReadAdapterFlag(association->adapterId, kDriverCommits).value_or(0) + 1;
+    current.WriteAdapterFlag(association->adapterId, kDriverCommits, commits);
+    driverCommitsSeen_[association->adapterId] = commits;
+    Associate(id);
+}
+
+void Runtime::NoteDriverCommits(const std::string& adapterId) {
+    driverCommitsSeen_[adapterId] = store().ReadAdapterFlag(adapterId, kDriverCommits).value_or(0);
+}
+
+void Runtime::FollowDriverCommits() {
+    for (auto& [adapterId, seen] : driverCommitsSeen_) {
+        if (!AdapterPresent(adapterId)) continue;
+        const DWORD commits = store().ReadAdapterFlag(adapterId, kDriverCommits).value_or(seen);
+        if (commits == seen) continue;
+        seen = commits;
+        int joining = 0;
+        for (auto& [id, association] : associations_) {
+            if (!association.attached || association.adapterId != adapterId) continue;
+            LoadPreferred(association);
+            if (!joining) joining = id;
+        }
+        if (joining) Associate(joining);
+    }
+}
+
 void Runtime::Associate(int id) {
     AssociationState* association = FindAssociation(id);
     if (!association) return;
@@ -387,6 +425,7 @@ void Runtime::RunEvents() {
         {
             RuntimeLock lock(*this);
             CheckForChanges(true);
+            FollowDriverCommits();
             DWORD now = GetTickCount();
             auto split = std::stable_partition(events_.begin(), events_.end(),
                                                [now](const Event& event) { return !DueBy(event.due, now); });

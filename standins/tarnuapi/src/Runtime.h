@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,19 @@ public:
     void ScheduleScan(int association);
     void SelectItem(AssociationState& association, size_t position);
 
+    // The stored preferred list, in ascending priority, as the association's own.
+    void LoadPreferred(AssociationState& association) const;
     // Tries the association's valid preferred items against the networks in range.
     void Associate(int association);
+
+    // The driver is one for every process. A profile committed to it with apply 1 is
+    // taken up with the adapter's preferred list when that is next saved: the driver then
+    // joins the list's first network in range, here at once and in every other process
+    // that has the adapter attached at its next look at the store.
+    void CommitProfile(const std::string& adapterId) { committed_.insert(adapterId); }
+    void PreferredListSaved(int association);
+    // Records the driver's commits so far: what is attached now follows only later ones.
+    void NoteDriverCommits(const std::string& adapterId);
     const Link* FindLink(const std::string& adapterId) const;
 
     // Returns once no callback of this context runs, serving messages sent to this thread
@@ -96,6 +108,7 @@ private:
     void Queue(Event event);
     void ApplyWorld(World next, bool firstLoad);
     void DropLink(const std::string& adapterId);
+    void FollowDriverCommits();
     void SeedStore();
     std::string WorldPath() const;
 
@@ -113,6 +126,8 @@ private:
     std::map<std::string, Link> links_;
     std::vector<Event> events_;
     InFlight inFlight_;
+    std::set<std::string> committed_;               // adapters with a commit not yet taken up
+    std::map<std::string, DWORD> driverCommitsSeen_;  // by adapter: the last commit followed
 };
 
 // Holds the runtime lock for a scope.

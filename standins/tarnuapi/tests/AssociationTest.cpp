@@ -125,6 +125,45 @@ TEST_P(ConnectTest, TheNetworkAcceptsOnlyItsOwnKey) {
     EXPECT_EQ(media, GetParam().expectedState);
 }
 
+struct CommitCase {
+    const char* name;
+    bool commit;
+    int apply;
+    const char* linkedAfterSave;
+};
+
+class CommitTest : public AssociationTest, public testing::WithParamInterface<CommitCase> {};
+
+// The wizard's agent commits a new profile, saves it and then the preferred list with its
+// network first: a driver given a new preferred list joins its first network in range.
+TEST_P(CommitTest, TheDriverTakesUpACommittedProfileWithTheNextSavedList) {
+    StoreNetwork("HomeWEP", [](CWrapProfile& p) { WepKey(p, "abcdef1234"); });
+    ASSERT_EQ(ConnectAndWait().ssid, "HomeWEP");
+
+    CWrapProfiles profiles;
+    CWrapProfile profile;
+    ASSERT_EQ(profiles.Add("office", &profile), 0);
+    ASSERT_EQ(profile.SetSSID("OfficeWPA"), 0);
+    WpaPsk(profile, "office-secret");
+    if (GetParam().commit) {
+        ASSERT_EQ(profile.CommitToDriver(&adapter_, GetParam().apply), 0);
+    }
+    ASSERT_EQ(profile.SaveProfile(), 0);
+    ASSERT_EQ(association_.AddPreferredItem("OfficeWPA", 0), 0);
+    int saved = 0;
+    ASSERT_EQ(association_.SavePreferredListToStorage(&saved), 0);
+
+    char ssid[260] = "";
+    ASSERT_EQ(driver_.GetDot11SSID(ssid, sizeof ssid), 0);
+    EXPECT_STREQ(ssid, GetParam().linkedAfterSave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commits, CommitTest,
+                         testing::Values(CommitCase{"CommittedWithApply", true, 1, "OfficeWPA"},
+                                         CommitCase{"CommittedWithoutApply", true, 0, "HomeWEP"},
+                                         CommitCase{"NotCommitted", false, 0, "HomeWEP"}),
+                         [](const testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.name); });
+
 void PassPhrase(CWrapProfile& profile) {
     ASSERT_EQ(profile.SetWEPLevel(WEP_LEVEL_128), 0);
     int keyId = -1;
