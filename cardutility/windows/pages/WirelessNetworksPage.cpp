@@ -686,6 +686,12 @@ LRESULT CNolvaroWirelessNetworksPropertyPage::OnSetActiveMessage(WPARAM, LPARAM)
 }
 
 LRESULT CNolvaroWirelessNetworksPropertyPage::OnScanListUpdatedMessage(WPARAM, LPARAM) {
+    // The refill reads the table as it is now, so it answers the requests queued behind
+    // this one too (at start-up the sheet's first rebuild and the first scan's).
+    MSG queued;
+    while (PeekMessageA(&queued, m_hWnd, WM_APP_SCAN_LIST_UPDATED, WM_APP_SCAN_LIST_UPDATED,
+                        PM_REMOVE | PM_QS_POSTMESSAGE)) {
+    }
     OnScanListUpdated();
     return 0;
 }
