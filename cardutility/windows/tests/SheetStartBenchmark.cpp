@@ -46,6 +46,16 @@ bool IsShown(const CListCtrl& list) {
            !::GetUpdateRect(list.m_hWnd, nullptr, FALSE);
 }
 
+// Each fill of the available list begins by emptying it; counted while a sheet opens.
+int g_fills = 0;
+HWND g_countedList = nullptr;
+
+LRESULT CALLBACK CountFills(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == LVM_DELETEALLITEMS && call->hwnd == g_countedList) ++g_fills;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // Handles the thread's messages, paints included, until `done` holds; false after kGiveUpMs.
 template <typename Condition>
 bool PumpUntil(Condition done) {
@@ -173,9 +183,14 @@ public:
         CNolvaroWirelessNetworksPropertyPage& page = sheet->m_wirelessNetworksPage;
         LARGE_INTEGER start, end;
         QueryPerformanceCounter(&start);
-        const bool shown = sheet->Create(nullptr) &&
-                           PumpUntil([&] { return IsShown(page.m_availableList) && IsShown(page.m_preferredList); });
+        bool shown = sheet->Create(nullptr);
+        // The fills run from posted messages, none inside Create.
+        g_countedList = page.m_availableList.m_hWnd;
+        g_fills = 0;
+        shown = shown && PumpUntil([&] { return IsShown(page.m_availableList) && IsShown(page.m_preferredList); });
         QueryPerformanceCounter(&end);
+        fills_.push_back(g_fills);
+        g_countedList = nullptr;
         // The plain sheet shows the rows the main sheet showed.
         available_ = RowsOf(page.m_availableList);
         preferred_ = RowsOf(page.m_preferredList);
@@ -197,6 +212,12 @@ public:
         return shown ? Seconds(start, end) : -1;
     }
 
+    // The fills of the available list before both lists were shown, fewest first.
+    std::vector<int> Fills() const {
+        std::vector<int> sorted = fills_;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }
     size_t AvailableRows() const { return available_.size(); }
     size_t PreferredRows() const { return preferred_.size(); }
 
@@ -206,6 +227,7 @@ private:
     CWrapDriverInterface driver_;
     std::vector<Row> available_;
     std::vector<Row> preferred_;
+    std::vector<int> fills_;
 };
 
 std::string ExeFolder() {
@@ -223,6 +245,7 @@ int main() {
 
     Bench bench;
     if (!bench.Prepare()) return 2;
+    SetWindowsHookExA(WH_CALLWNDPROC, &CountFills, nullptr, GetCurrentThreadId());
     std::vector<double> mainTimes, plainTimes;
     for (int run = 0; run < kRuns + kWarmUpRuns; ++run) {
         const double mainTime = bench.OpenMainSheet();
@@ -238,5 +261,8 @@ int main() {
     std::printf("median until both lists are shown, main sheet:  %.1f ms\n", Median(mainTimes) * 1e3);
     std::printf("median until both lists are shown, plain sheet: %.1f ms\n", Median(plainTimes) * 1e3);
     std::printf("ratio main/plain: %.2f\n", Median(mainTimes) / Median(plainTimes));
+    std::printf("fills of the available list before it was shown, each run of the main sheet:");
+    for (int fills : bench.Fills()) std::printf(" %d", fills);
+    std::printf("\n");
     return 0;
 }
