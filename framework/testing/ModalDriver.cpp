@@ -29,6 +29,11 @@ BOOL CALLBACK KeepFirstActiveDialog(HWND hwnd, LPARAM result) {
     return FALSE;
 }
 
+// A dialog box or message box of its own, not a page or a control inside one.
+bool IsTopLevelDialog(HWND hwnd) {
+    return !(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD) && HasClass(hwnd, "#32770");
+}
+
 // The window a person would be looking at: the topmost visible, enabled dialog of the thread.
 HWND TopModalWindow() {
     HWND found = nullptr;
@@ -131,9 +136,13 @@ void ModalWindow::SelectPage(int index) const {
 ModalDriver::ModalDriver() : outer_(t_driver) {
     t_driver = this;
     timer_ = SetTimer(nullptr, 0, kTickMs, &ModalDriver::Tick);
+    // The ticks see only windows that last; the hook sees each one as it is shown.
+    if (!outer_)
+        showHook_ = SetWindowsHookExA(WH_CALLWNDPROCRET, &ModalDriver::RecordShown, nullptr, GetCurrentThreadId());
 }
 
 ModalDriver::~ModalDriver() {
+    if (showHook_) UnhookWindowsHookEx(showHook_);
     KillTimer(nullptr, timer_);
     if (t_driver == this) t_driver = outer_;
 }
@@ -152,6 +161,17 @@ ModalDriver& ModalDriver::ThenWhenReady(WaitingStep step) {
 
 void CALLBACK ModalDriver::Tick(HWND, UINT, UINT_PTR, DWORD) {
     if (t_driver) t_driver->OnTick();
+}
+
+LRESULT CALLBACK ModalDriver::RecordShown(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    // A window that was hidden gets SWP_SHOWWINDOW however it is shown.
+    if (code == HC_ACTION && call->message == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(call->lParam)->flags & SWP_SHOWWINDOW) && IsTopLevelDialog(call->hwnd)) {
+        const std::string caption = TextOf(call->hwnd);
+        for (ModalDriver* driver = t_driver; driver; driver = driver->outer_) driver->shown_.push_back(caption);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void ModalDriver::OnTick() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Framework.h"
 #include "ModalDriver.h"
@@ -227,6 +229,38 @@ TEST(ModalDialog, WaitingStepPassesOverOtherWindowsUntilItsOwnOrItsDeadline) {
         EXPECT_EQ(driver.UnexpectedWindows(), c.boxComes ? 0 : 1);
         EXPECT_EQ(driver.Seen().size(), c.boxComes ? 1u : 0u);
     }
+}
+
+// Ends in its own loop before any tick of the driver, unseen by its steps.
+class GoneAtOnceDialog : public CDialog {
+public:
+    explicit GoneAtOnceDialog(CWnd* parent) : CDialog(IDD_EXCHANGE, parent) {}
+
+protected:
+    BOOL OnInitDialog() override {
+        PostMessage(WM_COMMAND, IDOK);
+        return CDialog::OnInitDialog();
+    }
+};
+
+// A window too brief for any step is recorded, by an enclosing driver too.
+TEST(ModalDialog, DriverRecordsEveryWindowShownHoweverBriefly) {
+    PlainDialog outer;
+    std::vector<std::string> shownInside;
+    outer.onOther = [&](PlainDialog& self) {
+        zwtest::ModalDriver inner;
+        for (int run = 0; run < 2; ++run) GoneAtOnceDialog(&self).DoModal();
+        shownInside = inner.Shown();
+        self.EndDialog(IDOK);
+    };
+    zwtest::ModalDriver driver;
+    driver.Then([](zwtest::ModalWindow& w) { w.Press(IDC_OTHER); });
+
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    EXPECT_EQ(driver.Seen(), std::vector<std::string>{"Plain dialog"});
+    EXPECT_EQ(driver.Shown(), (std::vector<std::string>{"Plain dialog", "Exchange", "Exchange"}));
+    EXPECT_EQ(shownInside, (std::vector<std::string>{"Exchange", "Exchange"}));
+    EXPECT_EQ(driver.UnexpectedWindows(), 0);
 }
 
 TEST(ModalDialog, MessageBoxHasTheApplicationNameAsCaption) {

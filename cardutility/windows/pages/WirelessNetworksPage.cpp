@@ -533,7 +533,7 @@ void CNolvaroWirelessNetworksPropertyPage::ConnectToAvailableNetwork() {
         delete dialog;
         m_pWepKeyDialog = nullptr;
         // Shutdown may have begun while the key dialog ended: no new sheet then.
-        if (result == CWepKeyDialog::kAdvancedResult && !m_bClosing) OpenNetworkProperties(ssid, advancedKey);
+        if (result == CWepKeyDialog::kAdvancedResult && !IsClosing(*this)) OpenNetworkProperties(ssid, advancedKey);
     }
 
     if (filled) {
@@ -563,8 +563,9 @@ void CNolvaroWirelessNetworksPropertyPage::ManualAddNetwork() {
         const std::string ssid = sheet->GetSsid();
         if (ssid.empty()) {
             MessageBox(zwf::LoadString(IDS_BAD_SSID), zwf::LoadString(IDS_APPLICATION_NAME), MB_ICONEXCLAMATION);
-            // Shutdown began meanwhile: the sheet is not shown again.
-            if (m_bClosing) break;
+            // The main sheet's close answers the box before this page gets its own
+            // close message: the close already begun says the sheet must not come back.
+            if (IsClosing(*this)) break;
             continue;
         }
         // A refused name stores nothing (the edit's limit does not bind a text set from outside).
@@ -685,12 +686,17 @@ LRESULT CNolvaroWirelessNetworksPropertyPage::OnSetActiveMessage(WPARAM, LPARAM)
 }
 
 LRESULT CNolvaroWirelessNetworksPropertyPage::OnScanListUpdatedMessage(WPARAM, LPARAM) {
+    // The refill reads the table as it is now, so it answers the requests queued behind
+    // this one too (at start-up the sheet's first rebuild and the first scan's).
+    MSG queued;
+    while (PeekMessageA(&queued, m_hWnd, WM_APP_SCAN_LIST_UPDATED, WM_APP_SCAN_LIST_UPDATED,
+                        PM_REMOVE | PM_QS_POSTMESSAGE)) {
+    }
     OnScanListUpdated();
     return 0;
 }
 
 LRESULT CNolvaroWirelessNetworksPropertyPage::OnCloseDialogs(WPARAM, LPARAM) {
-    m_bClosing = true;
     // Between two runs of Manual Add's sheet no dialog is open, but the user may be
     // asked for a name: shutdown must not wait for that answer.
     BeginClosing(*this);

@@ -114,7 +114,6 @@ private:
     LRESULT OnPreferredClick(NMHDR&);
     LRESULT OnPreferredDoubleClick(NMHDR&) { return 0; }
 
-    bool m_bClosing = false;        // shutdown began: no dialog is shown again
     CImageList m_images;  // shared by both lists, which must not destroy it
     CWrapServerMaintenance m_serverMaintenance;
     CWrapProfiles m_profiles;

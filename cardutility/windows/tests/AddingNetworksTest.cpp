@@ -299,6 +299,10 @@ TEST_F(AddingNetworks, ShutdownDuringTheMissingNameMessageDoesNotShowTheSheetAga
     });
     Press(IDC_NETWORKS_MANUAL_ADD);
     EXPECT_EQ(driver.Seen().size(), 2u);
+    // However briefly: the page's close message would end a sheet shown again at once.
+    const std::vector<std::string> sheetThenBox = {zwf::LoadString(IDS_NETWORK_PROPERTIES),
+                                                   zwf::LoadString(IDS_APPLICATION_NAME)};
+    EXPECT_EQ(driver.Shown(), sheetThenBox);
     EXPECT_EQ(driver.UnexpectedWindows(), 0);
     EXPECT_FALSE(Page().HasOpenDialog());
     EXPECT_TRUE(WaitUntil([&] { return sheet_->IsClosed(); }));

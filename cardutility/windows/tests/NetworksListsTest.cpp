@@ -379,6 +379,23 @@ TEST_F(NetworksLists, LeavingThePageForgetsUnsavedChanges) {
     EXPECT_EQ(JournalCount("CWrapAutoAssociate::StartNewAssociation"), 0);
 }
 
+// As at start-up, where the sheet's first rebuild and the first scan's come together:
+// the refill reads the table as it is then, so one answers both.
+TEST_F(NetworksLists, UpdatesQueuedTogetherRefillTheListsOnce) {
+    WriteNetworksWorld(Network("a", "Alpha", 1) + Network("b", "Beta", 2) + Profile("0", "Alpha") +
+                       Preferred({"0|Alpha|1|1"}));
+    MakeSheet();
+    const std::vector<ListRow> available = Rows(Page().m_availableList);
+    const std::vector<ListRow> preferred = Rows(Page().m_preferredList);
+    const int refills = JournalCount("CWrapAutoAssociate::GetNetworkPreference");
+    sheet_->RefreshScanResults();
+    sheet_->RefreshScanResults();
+    HandlePostedMessages();
+    EXPECT_EQ(JournalCount("CWrapAutoAssociate::GetNetworkPreference") - refills, 1);
+    EXPECT_EQ(Rows(Page().m_availableList), available);
+    EXPECT_EQ(Rows(Page().m_preferredList), preferred);
+}
+
 TEST_F(NetworksLists, BothListsDrawFromOneImageListThatOutlivesEither) {
     WriteNetworksWorld(Network("a", "Alpha", 1) + Profile("0", "Alpha") + Preferred({"0|Alpha|1|1"}));
     MakeSheet();

@@ -47,7 +47,8 @@ private:
 // While it lives, each modal window of this thread shown gets the next step, one
 // step per window shown (a window that stays after a step gets the next step too).
 // A window left with no step for two seconds is cancelled and counted, so that no
-// test hangs.
+// test hangs. Every dialog and message box that appears meanwhile is recorded, also
+// one gone before any step could see it.
 class ModalDriver {
 public:
     using Step = std::function<void(ModalWindow&)>;
@@ -69,13 +70,18 @@ public:
     int UnexpectedWindows() const { return unexpected_; }
     // The captions of the windows in the order the steps saw them (message boxes included).
     const std::vector<std::string>& Seen() const { return seen_; }
+    // The captions of the thread's dialogs and message boxes, each time one appeared
+    // while this driver lived, in order, however briefly it stayed.
+    const std::vector<std::string>& Shown() const { return shown_; }
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    static LRESULT CALLBACK RecordShown(int code, WPARAM wParam, LPARAM lParam);
     void OnTick();
 
     std::deque<WaitingStep> steps_;
     std::vector<std::string> seen_;
+    std::vector<std::string> shown_;
     int unexpected_ = 0;
     bool gaveUp_ = false;
     bool frontWaiting_ = false;  // the first step declined a window, since frontWaitingSince_
@@ -84,6 +90,7 @@ private:
     HWND waitingWindow_ = nullptr;
     DWORD waitingSince_ = 0;
     UINT_PTR timer_ = 0;
+    HHOOK showHook_ = nullptr;  // the outermost driver's; it records for the inner ones too
     ModalDriver* outer_;  // a driver of an enclosing scope, active again after this one
 };
 
