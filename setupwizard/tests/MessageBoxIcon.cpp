@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "TestSupport.h"
@@ -65,17 +66,33 @@ double Distance(const std::vector<DWORD>& a, const std::vector<DWORD>& b) {
     return a.empty() ? 1 : sum / (a.size() * 3 * 255.0);
 }
 
+// Any window above the box that overlaps the area would be read as part of the icon.
+bool CoveredByAnotherWindow(HWND box, const RECT& area) {
+    for (HWND above = GetWindow(box, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        RECT covers{}, overlap{};
+        if (IsWindowVisible(above) && GetWindowRect(above, &covers) && IntersectRect(&overlap, &covers, &area))
+            return true;
+    }
+    return false;
+}
+
+// The icon control's place on screen while the box shows it uncovered.
+std::optional<RECT> UncoveredIconArea(HWND box, HWND control) {
+    RECT area{};
+    if (!IsWindowVisible(box) || IsIconic(box) || !GetWindowRect(control, &area) || IsRectEmpty(&area))
+        return std::nullopt;
+    if (CoveredByAnotherWindow(box, area)) return std::nullopt;
+    return area;
+}
+
 }  // namespace
 
 // Each candidate is drawn on the control's background (its top-left pixel) and
-// the nearest wins, once the box has painted one of them closely enough.
+// the nearest wins, once the box has painted one of them closely enough. The
+// pixels count only when nothing covered the icon before and after they were read.
 BoxIcon MessageBoxIcon(HWND box) {
     HWND control = GetDlgItem(box, kMessageBoxIconId);
     if (!control || !IsWindowVisible(control)) return BoxIcon::None;
-    RECT area{};
-    GetWindowRect(control, &area);
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    if (width <= 0 || height <= 0) return BoxIcon::None;
     const struct {
         BoxIcon icon;
         LPCSTR resource;
@@ -84,7 +101,17 @@ BoxIcon MessageBoxIcon(HWND box) {
     BoxIcon nearest = BoxIcon::Unknown;
     const bool matched = zwtest::WaitUntil(
         [&] {
-            const std::vector<DWORD> shown = ScreenPixels(area);
+            const std::optional<RECT> area = UncoveredIconArea(box, control);
+            if (!area) {
+                // A window that the run opened meanwhile (a client manager, say) may stay on top.
+                SetWindowPos(box, HWND_TOP, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+                return false;
+            }
+            const std::vector<DWORD> shown = ScreenPixels(*area);
+            const std::optional<RECT> after = UncoveredIconArea(box, control);
+            if (!after || !EqualRect(&*after, &*area)) return false;
+            const int width = area->right - area->left, height = area->bottom - area->top;
             double best = 1;
             for (const auto& candidate : candidates) {
                 const double distance = Distance(shown, DrawnIcon(candidate.resource, width, height, shown[0]));
@@ -92,7 +119,7 @@ BoxIcon MessageBoxIcon(HWND box) {
             }
             return best < 0.02;
         },
-        5000);
+        60000);
     return matched ? nearest : BoxIcon::Unknown;
 }
 

@@ -10,7 +10,8 @@ namespace wizardtest {
 enum class BoxIcon { None, Information, Warning, Error, Question, Unknown };
 const char* BoxIconName(BoxIcon icon);
 
-// Waits a while for the box to paint its icon; None when it has no icon control shown.
+// Waits up to a minute for the box to show its icon uncovered (raising the box above
+// a window that stays over it); None when it has no icon control shown.
 BoxIcon MessageBoxIcon(HWND box);
 
 }  // namespace wizardtest
