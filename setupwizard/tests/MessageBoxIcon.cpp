@@ -76,6 +76,50 @@ bool CoveredByAnotherWindow(HWND box, const RECT& area) {
     return false;
 }
 
+// The shown top-level windows other than the box, wherever they stand in the order.
+std::vector<RECT> OtherWindowAreas(HWND box) {
+    struct Search {
+        HWND box;
+        std::vector<RECT> areas;
+    } search{box, {}};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto& found = *reinterpret_cast<Search*>(context);
+            RECT area{};
+            if (window != found.box && IsWindowVisible(window) && GetWindowRect(window, &area)) found.areas.push_back(area);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.areas;
+}
+
+bool Overlaps(const std::vector<RECT>& areas, const RECT& area) {
+    RECT overlap{};
+    return std::any_of(areas.begin(), areas.end(), [&](const RECT& other) { return IntersectRect(&overlap, &other, &area); });
+}
+
+// Raising the box is not always enough: a window kept always on top stays over it, and
+// the screen's stacking can lag behind the window order after another program raised
+// its own. Where the screen has room, the box is moved to where no other window is;
+// false when there is none.
+bool MoveIntoTheOpen(HWND box) {
+    RECT boxArea{}, work{};
+    GetWindowRect(box, &boxArea);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = boxArea.right - boxArea.left, height = boxArea.bottom - boxArea.top;
+    const std::vector<RECT> others = OtherWindowAreas(box);
+    constexpr int kStep = 16;
+    for (int top = work.top; top + height <= work.bottom; top += kStep) {
+        for (int left = work.left; left + width <= work.right; left += kStep) {
+            const RECT spot{left, top, left + width, top + height};
+            if (Overlaps(others, spot)) continue;
+            SetWindowPos(box, HWND_TOP, left, top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The icon control's place on screen while the box shows it uncovered.
 std::optional<RECT> UncoveredIconArea(HWND box, HWND control) {
     RECT area{};
@@ -101,11 +145,14 @@ BoxIcon MessageBoxIcon(HWND box) {
     BoxIcon nearest = BoxIcon::Unknown;
     const bool matched = zwtest::WaitUntil(
         [&] {
+            // A window that the run opened meanwhile (a client manager, say) may lie over the icon.
+            RECT iconArea{};
+            if (GetWindowRect(control, &iconArea) && Overlaps(OtherWindowAreas(box), iconArea) &&
+                MoveIntoTheOpen(box))
+                return false;
             const std::optional<RECT> area = UncoveredIconArea(box, control);
             if (!area) {
-                // A window that the run opened meanwhile (a client manager, say) may stay on top.
-                SetWindowPos(box, HWND_TOP, 0, 0, 0, 0,
-                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+                SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
                 return false;
             }
             const std::vector<DWORD> shown = ScreenPixels(*area);

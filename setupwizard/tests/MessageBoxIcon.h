@@ -10,8 +10,8 @@ namespace wizardtest {
 enum class BoxIcon { None, Information, Warning, Error, Question, Unknown };
 const char* BoxIconName(BoxIcon icon);
 
-// Waits up to a minute for the box to show its icon uncovered (raising the box above
-// a window that stays over it); None when it has no icon control shown.
+// Waits up to a minute for the box to show its icon uncovered (moving the box away
+// from a window over its icon, or raising it); None when it has no icon control shown.
 BoxIcon MessageBoxIcon(HWND box);
 
 }  // namespace wizardtest

@@ -1,5 +1,6 @@
 // The icon of a message box read from the screen while another window lies over it,
-// as a program that the run started may open one over the wizard's box.
+// as a program that the run started may open one over the wizard's box, one kept
+// always on top among them.
 #include <gtest/gtest.h>
 
 #include "MessageBoxIcon.h"
@@ -28,7 +29,9 @@ COLORREF ScreenPixel(const RECT& area) {
     return pixel;
 }
 
-TEST(MessageBoxIcon, ReadsTheIconOfABoxUnderAnotherWindow) {
+class MessageBoxIconUnder : public testing::TestWithParam<DWORD> {};
+
+TEST_P(MessageBoxIconUnder, AnotherWindowIsStillReadAsItsIcon) {
     HANDLE thread = CreateThread(nullptr, 0, ShowInformationBox, nullptr, 0, nullptr);
     ASSERT_TRUE(thread);
     HWND box = nullptr;
@@ -44,7 +47,7 @@ TEST(MessageBoxIcon, ReadsTheIconOfABoxUnderAnotherWindow) {
     black.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     black.lpszClassName = "BlackCover";
     RegisterClassA(&black);
-    HWND cover = CreateWindowExA(0, black.lpszClassName, "", WS_POPUP | WS_VISIBLE, area.left - 4, area.top - 4,
+    HWND cover = CreateWindowExA(GetParam(), black.lpszClassName, "", WS_POPUP | WS_VISIBLE, area.left - 4, area.top - 4,
                                  area.right - area.left + 8, area.bottom - area.top + 8, nullptr, nullptr,
                                  black.hInstance, nullptr);
     ASSERT_TRUE(cover);
@@ -58,5 +61,10 @@ TEST(MessageBoxIcon, ReadsTheIconOfABoxUnderAnotherWindow) {
     EXPECT_EQ(WaitForSingleObject(thread, 60000), WAIT_OBJECT_0);
     CloseHandle(thread);
 }
+
+INSTANTIATE_TEST_SUITE_P(Covers, MessageBoxIconUnder, testing::Values(DWORD{0}, DWORD{WS_EX_TOPMOST}),
+                         [](const testing::TestParamInfo<DWORD>& info) {
+                             return info.param == WS_EX_TOPMOST ? std::string("AlwaysOnTop") : std::string("Ordinary");
+                         });
 
 }  // namespace
