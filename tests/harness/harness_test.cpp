@@ -23,6 +23,25 @@ TEST(RunProgram, ReturnsTheChildsExitCode) {
     }
 }
 
+// wine-run starts every program of the build through the runner: its exit code is the program's.
+TEST(ExitCodeRunner, EndsWithTheExitCodeOfTheProgramItRuns) {
+    const std::string runner = QuoteArgument(ExeDirectory() + "\\exit_code_runner.exe");
+    const struct {
+        std::string program;
+        DWORD exitCode;
+    } cases[] = {
+        {ChildPath() + " exit 0", 0},
+        {ChildPath() + " exit 4011", 4011},
+        {"\"C:\\no such folder\\missing.exe\" exit 7", 1},  // cannot start
+    };
+    for (const auto& run : cases) {
+        SCOPED_TRACE(run.program);
+        const ProcessResult result = RunProgram(runner + " " + run.program, 60000);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exitCode, run.exitCode);
+    }
+}
+
 TEST(RunProgram, EndsAProgramThatOutlivesItsLimit) {
     const ProcessResult result = RunProgram(ChildPath() + " window Lingering 60", 1500);
     EXPECT_TRUE(result.started);
