@@ -1,17 +1,20 @@
 // Runs the program that the rest of its command line names, with the same standard
-// handles, and ends with the exit code that Windows reports for it.
-//   exit_code_runner program.exe [arguments...]
-// On a loaded machine Wine's server may kill a program's Unix process when it has not
-// gone a moment after its last Windows thread ended: a test program that had run all
-// its cases then reads as killed. The code the program ended with is kept by Windows,
-// so wine-run asks for that one through this runner.
+// handles, writes the exit code that Windows reports for it into CODE_FILE (a decimal
+// number) and ends with it.
+//   exit_code_runner CODE_FILE program.exe [arguments...]
+// Wine's server kills a process whose Unix side has not gone a second after its last
+// Windows thread ended, which a loaded machine can make it miss: a test program that had
+// run all its cases then reads as "Killed", and so can this runner. The code a program
+// ended with is kept by Windows, and the file keeps it for wine-run.
 #include <windows.h>
+
+#include <string>
 
 namespace {
 
-// The command line after the runner's own name, quoted as it was given.
-const wchar_t* ProgramCommandLine() {
-    const wchar_t* line = GetCommandLineW();
+// Passes over one word of a command line and the blanks after it; a word in double
+// quotes may hold blanks.
+const wchar_t* AfterWord(const wchar_t* line) {
     if (*line == L'"') {
         ++line;
         while (*line && *line != L'"') ++line;
@@ -23,15 +26,29 @@ const wchar_t* ProgramCommandLine() {
     return line;
 }
 
+std::wstring Word(const wchar_t* line) {
+    std::wstring word(line, AfterWord(line));
+    while (!word.empty() && (word.back() == L' ' || word.back() == L'\t')) word.pop_back();
+    if (word.size() >= 2 && word.front() == L'"' && word.back() == L'"') word = word.substr(1, word.size() - 2);
+    return word;
+}
+
+void WriteCode(const std::wstring& path, DWORD code) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    const std::string text = std::to_string(code);
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
 }  // namespace
 
 int main() {
-    // CreateProcessW may write into the command line it is given.
-    const wchar_t* given = ProgramCommandLine();
-    const size_t length = lstrlenW(given);
-    wchar_t* commandLine = static_cast<wchar_t*>(HeapAlloc(GetProcessHeap(), 0, (length + 1) * sizeof(wchar_t)));
-    if (!commandLine) return 1;
-    lstrcpyW(commandLine, given);
+    const wchar_t* codeFile = AfterWord(GetCommandLineW());
+    const std::wstring codePath = Word(codeFile);
+    // The program's command line as it was given; CreateProcessW may write into it.
+    std::wstring commandLine = AfterWord(codeFile);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -40,8 +57,9 @@ int main() {
     startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION process{};
-    if (!*commandLine ||
-        !CreateProcessW(nullptr, commandLine, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+    if (codePath.empty() || commandLine.empty() ||
+        !CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &process)) {
         return 1;
     }
     CloseHandle(process.hThread);
@@ -49,5 +67,6 @@ int main() {
     DWORD exitCode = 1;
     GetExitCodeProcess(process.hProcess, &exitCode);
     CloseHandle(process.hProcess);
+    WriteCode(codePath, exitCode);
     return static_cast<int>(exitCode);
 }

@@ -23,22 +23,28 @@ TEST(RunProgram, ReturnsTheChildsExitCode) {
     }
 }
 
-// wine-run starts every program of the build through the runner: its exit code is the program's.
-TEST(ExitCodeRunner, EndsWithTheExitCodeOfTheProgramItRuns) {
-    const std::string runner = QuoteArgument(ExeDirectory() + "\\exit_code_runner.exe");
+// wine-run starts every program of the build through the runner, and takes the code it
+// wrote when Wine killed the runner's Unix process after its last Windows thread.
+TEST(ExitCodeRunner, EndsWithAndKeepsTheExitCodeOfTheProgramItRuns) {
+    TempDir dir;
+    const std::string codeFile = (dir / "exit code.txt");
+    const std::string runner = QuoteArgument(ExeDirectory() + "\\exit_code_runner.exe") + " " + QuoteArgument(codeFile);
     const struct {
         std::string program;
         DWORD exitCode;
+        std::optional<std::string> kept;
     } cases[] = {
-        {ChildPath() + " exit 0", 0},
-        {ChildPath() + " exit 4011", 4011},
-        {"\"C:\\no such folder\\missing.exe\" exit 7", 1},  // cannot start
+        {ChildPath() + " exit 0", 0, "0"},
+        {ChildPath() + " exit 4011", 4011, "4011"},
+        {"\"C:\\no such folder\\missing.exe\" exit 7", 1, std::nullopt},  // cannot start
     };
     for (const auto& run : cases) {
         SCOPED_TRACE(run.program);
+        DeleteFileA(codeFile.c_str());
         const ProcessResult result = RunProgram(runner + " " + run.program, 60000);
         ASSERT_TRUE(result.finished);
         EXPECT_EQ(result.exitCode, run.exitCode);
+        EXPECT_EQ(dir.ReadFile("exit code.txt"), run.kept);
     }
 }
 
