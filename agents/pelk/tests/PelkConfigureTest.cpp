@@ -77,6 +77,18 @@ std::vector<PreferredItem> PreferredList() {
     return items;
 }
 
+// True once the driver reports its link up to the network.
+bool WaitUntilLinkedTo(CWrapDriverInterface& driver, const std::string& ssid) {
+    return zwtest::WaitUntil(
+        [&] {
+            int status = 1;
+            char current[260] = {};
+            return driver.GetGenMediaConnectStatus(&status) == 0 && status == 0 &&
+                   driver.GetDot11SSID(current, sizeof current) == 0 && ssid == current;
+        },
+        30000);
+}
+
 // Asks the library to associate from the preferred list; true once the link is up to the network.
 bool ConnectsTo(const std::string& ssid) {
     CWrapNetAdapters adapters;
@@ -89,14 +101,7 @@ bool ConnectsTo(const std::string& ssid) {
         association.StartNewAssociation() != 0) {
         return false;
     }
-    return zwtest::WaitUntil(
-        [&] {
-            int status = 1;
-            char current[260] = {};
-            return driver.GetGenMediaConnectStatus(&status) == 0 && status == 0 &&
-                   driver.GetDot11SSID(current, sizeof current) == 0 && ssid == current;
-        },
-        30000);
+    return WaitUntilLinkedTo(driver, ssid);
 }
 
 const char kStoredProfiles[] =
@@ -150,21 +155,11 @@ TEST(PelkConfigure, AnAdapterHeldByAnotherProgramMovesToTheConfiguredNetwork) {
     ASSERT_EQ(adapters.Item(0, &adapter), 0);
     ASSERT_EQ(association.AttachToNetAdapter(&adapter, &flag), 0);
     ASSERT_EQ(driver.Attach(&adapter), 0);
-    const auto linkedTo = [&](const std::string& ssid) {
-        return zwtest::WaitUntil(
-            [&] {
-                int status = 1;
-                char current[260] = {};
-                return driver.GetGenMediaConnectStatus(&status) == 0 && status == 0 &&
-                       driver.GetDot11SSID(current, sizeof current) == 0 && ssid == current;
-            },
-            30000);
-    };
     ASSERT_EQ(association.StartNewAssociation(), 0);
-    ASSERT_TRUE(linkedTo("OfficeWPA"));
+    ASSERT_TRUE(WaitUntilLinkedTo(driver, "OfficeWPA"));
 
     ASSERT_EQ(folder.Run("-ssid ZARVO012 -enckey 0123456789 -active 1 -skipcminstall 1", "win2k"), 0u);
-    EXPECT_TRUE(linkedTo("ZARVO012"));
+    EXPECT_TRUE(WaitUntilLinkedTo(driver, "ZARVO012"));
 }
 
 struct SecurityCase {
