@@ -39,7 +39,7 @@ function(zw_test_program)
   if(T_PINNED)
     set(main zw_pinned_version_main zw_pinned_${T_PINNED})
   else()
-    set(main GTest::gtest_main)
+    set(main zw_test_main)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${main})
   zw_test_code(${T_NAME})
@@ -67,9 +67,10 @@ function(zw_add_test)
 endfunction()
 
 # A demo of the Makefile: what it starts, built as one target of its own so the demo
-# never waits for the tests or the 32-bit tree.
+# never waits for the tests or the 32-bit tree; with the probe that tells wine-run a
+# headless demo showed its window.
 #   zw_add_demo(<name> <targets the demo starts or loads...>)
 function(zw_add_demo name)
   add_custom_target(${name})
-  add_dependencies(${name} ${ARGN})
+  add_dependencies(${name} ${ARGN} window_probe)
 endfunction()

@@ -8,6 +8,7 @@
 // ended with is kept by Windows, and the file keeps it for wine-run.
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -57,9 +58,15 @@ int main() {
     startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION process{};
-    if (codePath.empty() || commandLine.empty() ||
-        !CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+    if (codePath.empty() || commandLine.empty()) {
+        std::fputs("exit_code_runner: usage: exit_code_runner CODE_FILE program.exe [arguments...]\n", stderr);
+        return 1;
+    }
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                         &process)) {
+        // The test's output is all a reader has: say which program did not start, and why.
+        std::fprintf(stderr, "exit_code_runner: cannot start %ls (Windows error %lu)\n", commandLine.c_str(),
+                     GetLastError());
         return 1;
     }
     CloseHandle(process.hThread);

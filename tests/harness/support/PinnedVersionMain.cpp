@@ -9,6 +9,7 @@
 #include <string>
 
 #include "PinnedVersion.h"
+#include "TestEnd.h"
 
 namespace {
 
@@ -48,5 +49,5 @@ int main(int argc, char** argv) {
         return RunAgain();
     }
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return zwtest::RunTheCasesAndRecordTheirEnd();
 }
