@@ -3,8 +3,10 @@
 #include <TarnuResourceIds.h>
 
 #include <memory>
+#include <vector>
 
 #include "CardUtilityMessages.h"
+#include "NetworkRows.h"
 #include "ProfileLookup.h"
 #include "ProfileSettings.h"
 #include "ProgramStart.h"
@@ -49,6 +51,14 @@ constexpr int kListControls[] = {
 
 bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
     return lstrcmpiA(a.c_str(), b.c_str()) == 0;
+}
+
+// One row per network name, whatever its letter case.
+bool HasRowNamed(const std::vector<NetworkRow>& rows, const std::string& text) {
+    for (const NetworkRow& row : rows) {
+        if (SameTextIgnoringCase(row.text, text)) return true;
+    }
+    return false;
 }
 
 bool IsBlank(const std::string& text) {
@@ -181,33 +191,22 @@ int CNolvaroWirelessNetworksPropertyPage::SelectedRow(const CListCtrl& list) con
     return list.GetNextItem(-1, LVNI_SELECTED);
 }
 
-// A remembered row that is gone leaves row 0 selected: an index of -1 would select every row.
-void CNolvaroWirelessNetworksPropertyPage::Reselect(CListCtrl& list, const std::string& text) {
-    int row = text.empty() ? 0 : list.FindItem(text);
-    if (row < 0) row = 0;
-    if (row >= list.GetItemCount()) return;
-    list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-}
-
 void CNolvaroWirelessNetworksPropertyPage::FillAvailableList() {
     if (!m_availableList.IsWindow()) return;
-    const int selected = SelectedRow(m_availableList);
-    const std::string remembered = selected >= 0 ? m_availableList.GetItemText(selected, 0) : "";
-    m_availableList.DeleteAllItems();
-    if (!m_pScanResults) return;
-
+    std::vector<NetworkRow> rows;
     const std::string connected = ConnectedSsid();
-    if (!m_pScanResults->Lock()) return;
-    for (const auto& [bssid, entry] : m_pScanResults->GetEntries()) {
-        if (!entry->seen) continue;
-        const std::string ssid = entry->FormatSsid();
-        if (ssid.empty() || ssid == MarkerSsid || IsBlank(ssid) || m_availableList.FindItem(ssid) >= 0) continue;
-        const int image = !connected.empty() && SameTextIgnoringCase(ssid, connected) ? kImageConnected : kImageInRange;
-        const int row = m_availableList.InsertItem(m_availableList.GetItemCount(), ssid, image);
-        m_availableList.SetItemData(row, reinterpret_cast<DWORD_PTR>(entry.get()));
+    if (m_pScanResults && m_pScanResults->Lock()) {
+        for (const auto& [bssid, entry] : m_pScanResults->GetEntries()) {
+            if (!entry->seen) continue;
+            const std::string ssid = entry->FormatSsid();
+            if (ssid.empty() || ssid == MarkerSsid || IsBlank(ssid) || HasRowNamed(rows, ssid)) continue;
+            const int image =
+                !connected.empty() && SameTextIgnoringCase(ssid, connected) ? kImageConnected : kImageInRange;
+            rows.push_back({ssid, image, reinterpret_cast<DWORD_PTR>(entry.get())});
+        }
+        m_pScanResults->Unlock();
     }
-    m_pScanResults->Unlock();
-    Reselect(m_availableList, remembered);
+    ShowRows(m_availableList, rows);
 }
 
 bool CNolvaroWirelessNetworksPropertyPage::IsSsidInRange(const std::string& ssid) {
@@ -228,10 +227,7 @@ void CNolvaroWirelessNetworksPropertyPage::FillPreferredList() {
     int preference = 0;
     if (!HasAssociation() || m_pBinding->association->GetNetworkPreference(&preference) != 0) preference = 0;
     const std::string connected = ConnectedSsid();
-    const int selected = SelectedRow(m_preferredList);
-    const std::string remembered = selected >= 0 ? m_preferredList.GetItemText(selected, 0) : "";
-    m_preferredList.DeleteAllItems();
-
+    std::vector<NetworkRow> rows;
     int count = 0;
     if (HasAssociation() && LoadPreferredList() && GetPreferredCount(&count)) {
         for (int index = 0; index < count; ++index) {
@@ -246,10 +242,10 @@ void CNolvaroWirelessNetworksPropertyPage::FillPreferredList() {
             if (preference == kPreferAdHoc && type != PORT_TYPE_ADHOC) continue;
             int image = IsSsidInRange(item.ssid) ? kImageInRange : kImageNotInRange;
             if (!connected.empty() && SameTextIgnoringCase(connected, item.ssid)) image = kImageConnected;
-            m_preferredList.InsertItem(m_preferredList.GetItemCount(), item.ssid, image);
+            rows.push_back({item.ssid, image});
         }
     }
-    Reselect(m_preferredList, remembered);
+    ShowRows(m_preferredList, rows);
     UpdateControls();
 }
 

@@ -104,7 +104,6 @@ private:
     // The network the adapter is joined to, or empty when it has no link.
     std::string ConnectedSsid();
     int SelectedRow(const CListCtrl& list) const;
-    void Reselect(CListCtrl& list, const std::string& text);
 
     LRESULT OnSetActiveMessage(WPARAM, LPARAM);
     LRESULT OnScanListUpdatedMessage(WPARAM, LPARAM);

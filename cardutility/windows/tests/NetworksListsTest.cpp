@@ -52,6 +52,34 @@ std::string Preferred(const std::vector<std::string>& items) {
 bool Visible(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowVisible() != FALSE; }
 bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 
+// Which of two lists were rewritten (a fill empties the list first) while this lives.
+class ListRewrites {
+public:
+    ListRewrites(const CListCtrl& first, const CListCtrl& second) {
+        lists_[0] = first.m_hWnd;
+        lists_[1] = second.m_hWnd;
+        rewritten_[0] = rewritten_[1] = false;
+        hook_ = SetWindowsHookExA(WH_CALLWNDPROC, &Watch, nullptr, GetCurrentThreadId());
+    }
+    ~ListRewrites() { UnhookWindowsHookEx(hook_); }
+    bool First() const { return rewritten_[0]; }
+    bool Second() const { return rewritten_[1]; }
+
+private:
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        for (int i = 0; i < 2; ++i) {
+            if (code == HC_ACTION && call->message == LVM_DELETEALLITEMS && call->hwnd == lists_[i])
+                rewritten_[i] = true;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND lists_[2];
+    static inline bool rewritten_[2];
+    HHOOK hook_;
+};
+
 using NetworksLists = NetworksPageFixture;
 
 // The marker names no row in either list.
@@ -394,6 +422,64 @@ TEST_F(NetworksLists, UpdatesQueuedTogetherRefillTheListsOnce) {
     EXPECT_EQ(JournalCount("CWrapAutoAssociate::GetNetworkPreference") - refills, 1);
     EXPECT_EQ(Rows(Page().m_availableList), available);
     EXPECT_EQ(Rows(Page().m_preferredList), preferred);
+}
+
+// At start-up the first scan's update comes after the lists were filled, with the rows
+// they show: a list is rewritten only when its rows changed, and then shows the new ones.
+TEST_F(NetworksLists, AnUpdateRewritesOnlyTheListsWhoseRowsChanged) {
+    const std::string preferred =
+        Profile("0", "Alpha") + Profile("1", "Gamma") + Preferred({"0|Alpha|1|1", "1|Gamma|2|1"});
+    const std::string start = Network("a", "Alpha", 1) + Network("b", "Beta", 2) + preferred;
+    struct Case {
+        const char* name;
+        std::string world;
+        std::vector<ListRow> available;
+        std::vector<ListRow> preferred;
+        bool availableRewritten;
+        bool preferredRewritten;
+    };
+    const Case cases[] = {
+        {"the same networks in range", start, {{"Alpha", kInRange}, {"Beta", kInRange}},
+         {{"Alpha", kInRange}, {"Gamma", kNotInRange}}, false, false},
+        {"another network comes into range", start + Network("d", "Delta", 4),
+         {{"Alpha", kInRange}, {"Beta", kInRange}, {"Delta", kInRange}}, {{"Alpha", kInRange}, {"Gamma", kNotInRange}},
+         true, false},
+        {"a preferred network comes into range", start + Network("g", "Gamma", 3),
+         {{"Alpha", kInRange}, {"Beta", kInRange}, {"Gamma", kInRange}}, {{"Alpha", kInRange}, {"Gamma", kInRange}},
+         true, true},
+        {"a preferred network leaves range", Network("b", "Beta", 2) + preferred, {{"Beta", kInRange}},
+         {{"Alpha", kNotInRange}, {"Gamma", kNotInRange}}, true, true},
+        // Same name and picture, but the row must lead to the entry of the access point now in range.
+        {"a name moves to another access point", Network("a", "Alpha", 0) + Network("b", "Beta", 2) + preferred,
+         {{"Alpha", kInRange}, {"Beta", kInRange}}, {{"Alpha", kInRange}, {"Gamma", kNotInRange}}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+        WriteNetworksWorld(start);
+        MakeSheet();
+        HandlePostedMessages();
+        ASSERT_EQ(Rows(Page().m_availableList).size(), 2u);
+        ListRewrites rewrites(Page().m_availableList, Page().m_preferredList);
+        WriteNetworksWorld(c.world);
+        Press(IDC_NETWORKS_REFRESH);
+        ASSERT_TRUE(WaitUntil([&] {
+            return !Page().m_bScanPending && Rows(Page().m_availableList) == c.available &&
+                   Rows(Page().m_preferredList) == c.preferred;
+        }));
+        EXPECT_EQ(rewrites.First(), c.availableRewritten);
+        EXPECT_EQ(rewrites.Second(), c.preferredRewritten);
+        // Every row leads to its network's entry in the table, as Add needs.
+        ASSERT_TRUE(sheet_->m_scanResults.Lock());
+        for (int row = 0; row < Page().m_availableList.GetItemCount(); ++row) {
+            const auto* data = reinterpret_cast<const CScanResult*>(Page().m_availableList.GetItemData(row));
+            bool found = false;
+            for (const auto& [bssid, entry] : sheet_->m_scanResults.GetEntries()) found = found || entry.get() == data;
+            EXPECT_TRUE(found) << Page().m_availableList.GetItemText(row, 0);
+        }
+        sheet_->m_scanResults.Unlock();
+        DeleteSheet();
+    }
 }
 
 TEST_F(NetworksLists, BothListsDrawFromOneImageListThatOutlivesEither) {
