@@ -331,16 +331,22 @@ TEST_F(AddingNetworks, ShutdownAsTheWepKeyDialogEndsWithAdvancedOpensNoSheet) {
     MakeSheet();
     SelectRow(Page().m_availableList, Page().m_availableList.FindItem("HomeWEP"));
     zwtest::ModalDriver driver;
+    std::string keyDialog;
     driver.Then([&](zwtest::ModalWindow& w) {
+        keyDialog = w.Caption();
         w.SetText(IDC_WEP_KEY_KEY, "1234567890");
         w.Press(IDC_WEP_KEY_ADVANCED);
-        // Its close message reaches the dialog after the click has ended it.
-        Page().SendMessage(WM_APP_CLOSE_DIALOGS);
+        // The master control window's close: the main sheet begins closing now, its
+        // pages hear of it only after the click has ended the dialog.
+        sheet_->SendMessage(WM_APP_CLOSE_DIALOGS);
     });
     Press(IDC_NETWORKS_ADD);
     EXPECT_TRUE(driver.AllStepsRun());
+    // However briefly: the page's close message would end a sheet shown at once.
+    EXPECT_EQ(driver.Shown(), std::vector<std::string>{keyDialog});
     EXPECT_EQ(driver.UnexpectedWindows(), 0);
     EXPECT_FALSE(Page().HasOpenDialog());
+    EXPECT_TRUE(WaitUntil([&] { return sheet_->IsClosed(); }));
     EXPECT_EQ(StoredProfiles(), std::vector<std::string>{});
 }
 

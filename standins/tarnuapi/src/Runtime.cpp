@@ -326,6 +326,7 @@ void Runtime::PreferredListSaved(int id) {
     Store current = store();
     const DWORD commits = current.ReadAdapterFlag(association->adapterId, kDriverCommits).value_or(0) + 1;
     current.WriteAdapterFlag(association->adapterId, kDriverCommits, commits);
+    commitSignal_.Raise();
     driverCommitsSeen_[association->adapterId] = commits;
     Associate(id);
 }
@@ -335,6 +336,7 @@ void Runtime::NoteDriverCommits(const std::string& adapterId) {
 }
 
 void Runtime::FollowDriverCommits() {
+    if (!commitSignal_.RaisedSinceLastLook()) return;
     for (auto& [adapterId, seen] : driverCommitsSeen_) {
         if (!AdapterPresent(adapterId)) continue;
         const DWORD commits = store().ReadAdapterFlag(adapterId, kDriverCommits).value_or(seen);

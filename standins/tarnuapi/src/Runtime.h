@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CommitSignal.h"
 #include "InformationElements.h"
 #include "Store.h"
 #include "TarnuApi.h"
@@ -128,6 +129,7 @@ private:
     InFlight inFlight_;
     std::set<std::string> committed_;               // adapters with a commit not yet taken up
     std::map<std::string, DWORD> driverCommitsSeen_;  // by adapter: the last commit followed
+    CommitSignal commitSignal_;                       // when to look at the store's counts
 };
 
 // Holds the runtime lock for a scope.

@@ -2,6 +2,7 @@
 // link dropping when its network leaves range.
 #include <string>
 
+#include "CommitSignal.h"
 #include "WorldFixture.h"
 
 namespace {
@@ -163,6 +164,47 @@ INSTANTIATE_TEST_SUITE_P(Commits, CommitTest,
                                          CommitCase{"CommittedWithoutApply", true, 0, "HomeWEP"},
                                          CommitCase{"NotCommitted", false, 0, "HomeWEP"}),
                          [](const testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.name); });
+
+// Another process's commit: it writes the store's count of commits, then raises the
+// shared signal. The driver here reads the count only then, not at each of its polls.
+TEST_F(AssociationTest, ACommitOfAnotherProcessIsReadFromTheStoreOnlyOnceSignalled) {
+    StoreNetwork("HomeWEP", [](CWrapProfile& p) { WepKey(p, "abcdef1234"); });
+    ASSERT_EQ(ConnectAndWait().ssid, "HomeWEP");
+    const auto linkedSsid = [&] {
+        char ssid[260] = "";
+        return driver_.GetDot11SSID(ssid, sizeof ssid) == 0 ? std::string(ssid) : std::string();
+    };
+
+    // What the other process stored: OfficeWPA first in the list, and one commit more.
+    CWrapProfiles profiles;
+    CWrapProfile profile;
+    ASSERT_EQ(profiles.Add("office", &profile), 0);
+    ASSERT_EQ(profile.SetSSID("OfficeWPA"), 0);
+    WpaPsk(profile, "office-secret");
+    ASSERT_EQ(profile.SaveProfile(), 0);
+    ASSERT_EQ(association_.AddPreferredItem("OfficeWPA", 0), 0);
+    int saved = 0;
+    ASSERT_EQ(association_.SavePreferredListToStorage(&saved), 0);
+    HKEY adapterKey = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, (StoreKey() + "\\Adapters\\{TEST-ADAPTER}").c_str(), 0, nullptr, 0,
+                              KEY_WRITE, nullptr, &adapterKey, nullptr),
+              ERROR_SUCCESS);
+    const DWORD commits = 1;
+    RegSetValueExA(adapterKey, "DriverCommits", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&commits), sizeof commits);
+    RegCloseKey(adapterKey);
+
+    // A scan's callback comes from the library's thread after a poll at the least.
+    CallbackLog scans;
+    ASSERT_EQ(association_.RegisterBssidListChangeEvent(&CallbackLog::OnBssidListChange, &scans), 0);
+    int started = 0;
+    ASSERT_EQ(association_.StartDriverScan(&started), 0);
+    EXPECT_TRUE(WaitUntil([&] { return scans.Count() > 0; }));
+    association_.DeregisterBssidListChangeEvent(&scans);
+    EXPECT_EQ(linkedSsid(), "HomeWEP");
+
+    CommitSignal().Raise();
+    EXPECT_TRUE(WaitUntil([&] { return linkedSsid() == "OfficeWPA"; }));
+}
 
 void PassPhrase(CWrapProfile& profile) {
     ASSERT_EQ(profile.SetWEPLevel(WEP_LEVEL_128), 0);
