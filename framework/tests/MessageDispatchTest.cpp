@@ -202,7 +202,7 @@ TEST(RegisteredBroadcast, ReachesHiddenWindowFromSecondProcess) {
     ASSERT_FALSE(receiver.IsWindowVisible());
     std::string command = zwtest::QuoteArgument(zwtest::ExeDirectory() + "\\framework_broadcaster.exe") + " " +
                           zwtest::QuoteArgument("zwframework test broadcast ");
-    zwtest::ProcessResult run = zwtest::RunProgram(command, 20000);
+    zwtest::ProcessResult run = zwtest::RunProgram(command);
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.exitCode, 0u);
     EXPECT_TRUE(frameworktest::PumpUntil([&] { return receiver.received > 0; }));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Framework.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -41,14 +42,14 @@ void RunThreads(LPTHREAD_START_ROUTINE routine, Shared& shared, int count) {
 
 TEST(Sync, MutexHeldHereTimesOutElsewhereUntilReleased) {
     CMutex mutex;
-    Shared shared{&mutex, 50};
+    Shared shared{&mutex, 50};  // a short wait that must time out while the mutex is held here
     {
         CSingleLock held(&mutex, true);
         ASSERT_TRUE(held.IsLocked());
         RunThreads(&TryLock, shared, 1);
         EXPECT_FALSE(shared.locked);
     }
-    shared.timeoutMs = 1000;
+    shared.timeoutMs = zwtest::kHungProgramMs;
     RunThreads(&TryLock, shared, 1);
     EXPECT_TRUE(shared.locked);
 }

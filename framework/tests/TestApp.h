@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "TestSupport.h"
+
 namespace frameworktest {
 
 inline const char kAppName[] = "Framework Test";
@@ -14,6 +16,6 @@ inline const char kAppName[] = "Framework Test";
 int HelpRequests();
 
 // Runs the thread's messages through the framework until `done` or the time-out.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = zwtest::kHungProgramMs);
 
 }  // namespace frameworktest

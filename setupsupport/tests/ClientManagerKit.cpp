@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "OemApiScenario.h"
+#include "OemClientManager.h"
 
 namespace oemtest {
 
@@ -50,7 +51,9 @@ void ClientManagerKit::WriteSetupControl(const std::string& text) const {
 
 std::optional<DWORD> ClientManagerKit::Install(const std::string& language) const {
     zwtest::ProcessResult run =
-        zwtest::RunProgram(zwtest::QuoteArgument(programFolder_ + "\\oemcm_probe.exe") + " " + language, 120000);
+        zwtest::RunProgram(zwtest::QuoteArgument(programFolder_ + "\\oemcm_probe.exe") + " " + language,
+                           // the install waits up to its own limit for Setup.exe to end
+                           kClientManagerSetupWaitMs + zwtest::kHungProgramMs);
     if (!run.finished) return std::nullopt;
     return run.exitCode;
 }

@@ -32,7 +32,7 @@ private:
 };
 
 // Waits for CmZRV.exe in the folder to note its start; its line, or empty.
-std::string WaitForClientManagerStart(const std::string& folder, DWORD timeoutMs = 60000);
+std::string WaitForClientManagerStart(const std::string& folder, DWORD timeoutMs = zwtest::kHungProgramMs);
 
 std::string StagingFolder();
 bool FolderExists(const std::string& folder);

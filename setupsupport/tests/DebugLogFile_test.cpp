@@ -1,6 +1,7 @@
 #include "DebugLogFile.h"
 #include "DebugLogTestSeam.h"
 #include "LogFileReader.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ TEST_F(DebugLogFileTest, KeepsLinesWholeWithTwoThreadsWriting) {
     WriterThread writers[] = {{0, kLines}, {1, kLines}};
     HANDLE threads[2];
     for (int i = 0; i < 2; ++i) threads[i] = CreateThread(nullptr, 0, WriteLines, &writers[i], 0, nullptr);
-    WaitForMultipleObjects(2, threads, TRUE, 60000);
+    WaitForMultipleObjects(2, threads, TRUE, zwtest::kHungProgramMs);
     for (HANDLE thread : threads) CloseHandle(thread);
 
     const std::vector<std::string> lines = SplitLines(ReadBytes(OwnLogPath()));

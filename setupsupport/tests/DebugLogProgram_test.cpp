@@ -15,8 +15,6 @@ using setuptest::ReadBytes;
 using setuptest::SplitLines;
 using setuptest::TextAfterStamp;
 
-constexpr DWORD kRunLimitMs = 20000;
-
 std::vector<std::string> LoggedTexts(const std::string& programPath) {
     std::vector<std::string> texts;
     for (const std::string& line : SplitLines(ReadBytes(LogPathFor(programPath)))) {
@@ -54,7 +52,7 @@ TEST_F(DebugLogProgramTest, EachProgramWritesItsOwnFile) {
         ASSERT_EQ(LogPathFor(program), expectedPath);
         DeleteFileA(expectedPath.c_str());
 
-        const auto run = zwtest::RunProgram(zwtest::QuoteArgument(program) + " silent one two", kRunLimitMs);
+        const auto run = zwtest::RunProgram(zwtest::QuoteArgument(program) + " silent one two");
         ASSERT_TRUE(run.finished) << c.exeName;
         EXPECT_EQ(LoggedTexts(program), (std::vector<std::string>{"one", "two"})) << c.exeName;
     }
@@ -63,8 +61,8 @@ TEST_F(DebugLogProgramTest, EachProgramWritesItsOwnFile) {
 TEST_F(DebugLogProgramTest, EachStartRecreatesTheFile) {
     const std::string program = Program("Lintora.exe");
     const std::string command = zwtest::QuoteArgument(program) + " alert";
-    ASSERT_TRUE(zwtest::RunProgram(command + " first-run first-run", kRunLimitMs).finished);
-    ASSERT_TRUE(zwtest::RunProgram(command + " second-run", kRunLimitMs).finished);
+    ASSERT_TRUE(zwtest::RunProgram(command + " first-run first-run").finished);
+    ASSERT_TRUE(zwtest::RunProgram(command + " second-run").finished);
     EXPECT_EQ(LoggedTexts(program), std::vector<std::string>{"second-run"});
 }
 
@@ -86,7 +84,7 @@ private:
 TEST_F(DebugLogProgramTest, SilentProgramGoesOnWithoutLogOrBox) {
     const std::string program = Program("PELK.exe");
     BlockedLogFile blocked(program);
-    const auto run = zwtest::RunProgram(zwtest::QuoteArgument(program) + " silent one two", kRunLimitMs);
+    const auto run = zwtest::RunProgram(zwtest::QuoteArgument(program) + " silent one two");
     EXPECT_TRUE(run.finished) << "a box nobody sees would keep it waiting";
     EXPECT_EQ(run.exitCode, 0u);
 }
@@ -108,14 +106,14 @@ TEST_F(DebugLogProgramTest, AlertingProgramShowsTheBoxOnce) {
     ASSERT_TRUE(child.Start(zwtest::QuoteArgument(program) + " alert one two"));
 
     const auto box = zwtest::WaitForWindow(
-        [&](const zwtest::WindowInfo& w) { return w.processId == child.Id() && w.visible; }, 15000);
+        [&](const zwtest::WindowInfo& w) { return w.processId == child.Id() && w.visible; });
     ASSERT_TRUE(box.has_value()) << "no message box";
     EXPECT_EQ(box->title, "Lintora");
     EXPECT_TRUE(HasStaticText(box->hwnd, "Cannot open Debug File"));
 
     PostMessageA(box->hwnd, WM_COMMAND, IDOK, 0);
     DWORD exitCode = 1;
-    EXPECT_TRUE(child.Wait(15000, &exitCode)) << "the second message must not show the box again";
+    EXPECT_TRUE(child.Wait(zwtest::kHungProgramMs, &exitCode)) << "the second message must not show the box again";
     EXPECT_EQ(exitCode, 0u);
 }
 

@@ -1,5 +1,7 @@
 #include "MessageBoxAnswerer.h"
 
+#include "TestSupport.h"
+
 namespace oemtest {
 
 namespace {
@@ -35,7 +37,7 @@ MessageBoxAnswerer::MessageBoxAnswerer(std::string caption) : caption_(std::move
 
 MessageBoxAnswerer::~MessageBoxAnswerer() {
     SetEvent(stop_);
-    WaitForSingleObject(thread_, 5000);
+    WaitForSingleObject(thread_, zwtest::kHungProgramMs);
     CloseHandle(thread_);
     CloseHandle(stop_);
     DeleteCriticalSection(&lock_);
@@ -59,9 +61,10 @@ DWORD WINAPI MessageBoxAnswerer::Watch(LPVOID self) {
         EnterCriticalSection(&answerer->lock_);
         answerer->texts_.push_back(text);
         LeaveCriticalSection(&answerer->lock_);
-        SendMessageTimeoutA(search.found, WM_COMMAND, IDOK, 0, SMTO_NORMAL, 2000, nullptr);
-        // Wait until that box is gone before looking for the next.
-        for (int i = 0; i < 100 && IsWindow(search.found); ++i) Sleep(20);
+        SendMessageTimeoutA(search.found, WM_COMMAND, IDOK, 0, SMTO_NORMAL, zwtest::kHungProgramMs, nullptr);
+        // Wait until that box is gone before looking for the next, or it would count twice.
+        const DWORD answered = GetTickCount();
+        while (IsWindow(search.found) && GetTickCount() - answered < zwtest::kHungProgramMs) Sleep(20);
     }
     return 0;
 }

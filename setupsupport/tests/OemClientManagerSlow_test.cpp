@@ -18,7 +18,7 @@ void EndSetupProcesses() {
         HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID);
         if (!process) continue;
         TerminateProcess(process, 1);
-        WaitForSingleObject(process, 5000);
+        WaitForSingleObject(process, zwtest::kHungProgramMs);
         CloseHandle(process);
     }
     CloseHandle(snapshot);
@@ -35,6 +35,7 @@ TEST(OemClientManagerSlowTest, SetupStillRunningAfterTheWaitIsAFailureAndKeepsIt
     EXPECT_GE(GetTickCount() - started, kClientManagerSetupWaitMs);
     const std::string stagedSetup = oemtest::StagingFolder() + "\\Setup.exe";
     EXPECT_TRUE(GetFileAttributesA(stagedSetup.c_str()) != INVALID_FILE_ATTRIBUTES);
+    // Setup is still in its delay: the half second only checks that the client manager did not start.
     EXPECT_EQ("", oemtest::WaitForClientManagerStart(destination, 500));
 
     EndSetupProcesses();

@@ -104,7 +104,9 @@ TEST(OemClientManagerTest, AnswersWhetherTheClientManagerGotInstalled) {
         EXPECT_EQ(row.result, kit.Install("en"));
         EXPECT_EQ(row.setupRan, oemtest::SetupRecordExists());
         EXPECT_FALSE(FolderExists(StagingFolder()));
-        EXPECT_EQ(row.result == 1, WaitForClientManagerStart(destination, row.result == 1 ? 60000 : 500) != "");
+        // A failed install must start nothing: its half a second only checks that none started.
+        EXPECT_EQ(row.result == 1,
+                  WaitForClientManagerStart(destination, row.result == 1 ? zwtest::kHungProgramMs : 500) != "");
     }
 }
 
@@ -143,7 +145,7 @@ TEST(HiddenProcessTest, ProgramInAFolderWithBlanksIsTheOneStarted) {
     ASSERT_TRUE(folder.CopyIn(zwtest::ExeDirectory() + "\\cardpres.exe", "Zarvo.exe"));
     oemtest::DeleteSetupRecord();
 
-    HiddenProgramRun run = RunHiddenProgram(folder / "Zarvo Tools\\Setup.exe", "-s", 20000);
+    HiddenProgramRun run = RunHiddenProgram(folder / "Zarvo Tools\\Setup.exe", "-s", zwtest::kHungProgramMs);
     EXPECT_TRUE(run.started);
     EXPECT_TRUE(run.finished);
     EXPECT_EQ(0u, run.exitCode);

@@ -22,14 +22,14 @@ protected:
 
 TEST_F(WirelessZeroConfigTest, StopsAndDisablesTheService) {
     EXPECT_EQ(DisableWirelessZeroConfig(WirelessZeroConfigLog::None), 1);
-    EXPECT_TRUE(zwtest::WaitForServiceState(kService, SERVICE_STOPPED, 10000));
+    EXPECT_TRUE(zwtest::WaitForServiceState(kService, SERVICE_STOPPED));
     EXPECT_EQ(zwtest::ServiceStartType(kService), static_cast<DWORD>(SERVICE_DISABLED));
 }
 
 // The agents do not import the service functions' library; this test program does.
 TEST_F(WirelessZeroConfigTest, AProgramWithoutTheServiceLibraryStillDisablesTheService) {
     const zwtest::ProcessResult run =
-        zwtest::RunProgram(zwtest::QuoteArgument(zwtest::ExeDirectory() + "\\service_switchoff_probe.exe"), 60000);
+        zwtest::RunProgram(zwtest::QuoteArgument(zwtest::ExeDirectory() + "\\service_switchoff_probe.exe"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0u);
     EXPECT_EQ(zwtest::ServiceStartType(kService), static_cast<DWORD>(SERVICE_DISABLED));
@@ -37,7 +37,7 @@ TEST_F(WirelessZeroConfigTest, AProgramWithoutTheServiceLibraryStillDisablesTheS
 
 TEST_F(WirelessZeroConfigTest, AnAlreadyStoppedAndDisabledServiceStillSucceeds) {
     ASSERT_EQ(DisableWirelessZeroConfig(WirelessZeroConfigLog::None), 1);
-    ASSERT_TRUE(zwtest::WaitForServiceState(kService, SERVICE_STOPPED, 10000));
+    ASSERT_TRUE(zwtest::WaitForServiceState(kService, SERVICE_STOPPED));
     EXPECT_EQ(DisableWirelessZeroConfig(WirelessZeroConfigLog::None), 1);
     EXPECT_EQ(zwtest::ServiceStartType(kService), static_cast<DWORD>(SERVICE_DISABLED));
 }

@@ -46,8 +46,7 @@ TEST_F(WlApiModuleTest, ChoosesTheLibraryByCardTypeAndWindowsVersion) {
         scenario_.Set("Card", "Type", std::to_string(row.cardType)).Write();
         std::string result = scenario_.Folder() / "probe.txt";
         ASSERT_TRUE(zwtest::RunProgram(zwtest::QuoteArgument(zwtest::ExeDirectory() + "\\wlapi_probe.exe") + " " +
-                                           zwtest::QuoteArgument(result),
-                                       30000)
+                                           zwtest::QuoteArgument(result))
                         .finished);
         std::string expected = "detected=" + std::to_string(row.detected ? 1 : 0) +
                                " cardType=" + std::to_string(row.cardType) +
@@ -63,8 +62,7 @@ TEST_F(WlApiModuleTest, RunsNoCardTestOnWindows95) {
     scenario_.Set("Card", "Type", "1").Write();
     std::string result = scenario_.Folder() / "probe.txt";
     ASSERT_TRUE(zwtest::RunProgram(zwtest::QuoteArgument(zwtest::ExeDirectory() + "\\wlapi_probe.exe") + " " +
-                                       zwtest::QuoteArgument(result),
-                                   30000)
+                                       zwtest::QuoteArgument(result))
                     .finished);
     EXPECT_EQ("detected=0 cardType=-1 ready=0 library= connect=0", scenario_.Folder().ReadFile("probe.txt"));
     EXPECT_FALSE(scenario_.JournalHas("cardpres.exe"));

@@ -1,11 +1,13 @@
 // A console program for the capture tests. With a number it writes that many bytes
-// to its standard output ("0" writes nothing). With "input" it waits up to 10 s for
-// its standard input to reach its end, every writer's end closed, and writes
-// "input ended" or "input still open".
+// to its standard output ("0" writes nothing). With "input" it waits for its standard
+// input to reach its end, every writer's end closed, and writes "input ended", or
+// "input still open" once only a hung writer would keep it open.
 #include <windows.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "TestSupport.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ bool WriteAll(HANDLE output, const char* data, DWORD size) {
 
 bool InputEnds(HANDLE input) {
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 10000) {
+    while (GetTickCount() - start < zwtest::kHungProgramMs) {
         DWORD available = 0;
         if (!PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr)) {
             return GetLastError() == ERROR_BROKEN_PIPE;

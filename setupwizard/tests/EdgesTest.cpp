@@ -29,17 +29,17 @@ TEST_F(LintoraEdges, SecondCopyEndsAtOnceWithoutWindow) {
     folder_->SetFamily(Family::Tarnu);
     auto first = wizardtest::StartWizard(*folder_, "", "winxp");
     ASSERT_TRUE(first);
-    const auto question = wizardtest::WaitForWizardWindow(first->Id(), WindowKind::Gateway, 60000);
+    const auto question = wizardtest::WaitForWizardWindow(first->Id(), WindowKind::Gateway);
     ASSERT_TRUE(question.has_value());
 
-    const wizardtest::WizardRunResult second = wizardtest::RunWizard(*folder_, "", "winxp", Answers{}, 120000);
+    const wizardtest::WizardRunResult second = wizardtest::RunWizard(*folder_, "", "winxp", Answers{});
     EXPECT_TRUE(second.ended);
     EXPECT_TRUE(second.seen.empty());
     // The first run's log is its own.
     EXPECT_EQ(wizardtest::LintoraLogLines(), std::vector<std::string>{"Ruk adapter found"});
 
     wizardtest::PostCommand(question->hwnd, IDC_GATEWAY_CANCEL);
-    EXPECT_TRUE(first->Wait(30000));
+    EXPECT_TRUE(first->Wait());
 }
 
 TEST_F(LintoraEdges, SeveralSecondFamilyAdaptersThenNoAdapter) {
@@ -88,7 +88,7 @@ TEST_F(LintoraEdges, AboutBoxFromTheGatewayQuestionsSystemMenu) {
     folder_->SetFamily(Family::Tarnu);
     auto wizard = wizardtest::StartWizard(*folder_, "", "winxp");
     ASSERT_TRUE(wizard);
-    const auto question = wizardtest::WaitForWizardWindow(wizard->Id(), WindowKind::Gateway, 60000);
+    const auto question = wizardtest::WaitForWizardWindow(wizard->Id(), WindowKind::Gateway);
     ASSERT_TRUE(question.has_value());
     wizardtest::SaveShot("gateway-question", question->hwnd);
 
@@ -96,8 +96,7 @@ TEST_F(LintoraEdges, AboutBoxFromTheGatewayQuestionsSystemMenu) {
     const auto about = zwtest::WaitForWindow(
         [&](const zwtest::WindowInfo& w) {
             return w.processId == wizard->Id() && w.visible && w.title == "About Zarvo Wireless Configuration Utility";
-        },
-        10000);
+        });
     ASSERT_TRUE(about.has_value());
     EXPECT_NE(GetDlgItem(about->hwnd, IDC_ABOUT_DETAILS), nullptr);
     wizardtest::SaveShot("about-box", about->hwnd);
@@ -105,7 +104,7 @@ TEST_F(LintoraEdges, AboutBoxFromTheGatewayQuestionsSystemMenu) {
 
     // The question answers again once the box is gone.
     wizardtest::PostCommand(question->hwnd, IDC_GATEWAY_CANCEL);
-    EXPECT_TRUE(wizard->Wait(30000));
+    EXPECT_TRUE(wizard->Wait());
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ std::string Replace(const std::string& text, const std::string& word, const std:
 }
 
 // The shell starts the client manager without waiting for it.
-bool WaitForFile(const std::string& path, DWORD timeoutMs) {
-    return zwtest::WaitUntil([&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
+bool WaitForFile(const std::string& path) {
+    return zwtest::WaitUntil([&] { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; });
 }
 
 // A file of the folder moved aside while it lives.
@@ -109,7 +109,7 @@ void CheckFlowRow(WizardFolder& folder, const FlowRow& row) {
 
     // The second family's setup ends by starting the client manager it installed.
     if (row.family == Family::Oem && row.install) {
-        EXPECT_TRUE(WaitForFile(folder.OemClientManagerDestination() + "\\CmZRV.started.txt", 60000));
+        EXPECT_TRUE(WaitForFile(folder.OemClientManagerDestination() + "\\CmZRV.started.txt"));
     }
 
     const std::optional<ShortcutFields> shortcut = ReadResumeShortcut();

@@ -145,7 +145,7 @@ TEST_F(LintoraKeyDialog, FirstTimeSetupEndToEndOnXp) {
     EXPECT_TRUE(LogMentions("disabled wireless zero config"));
     EXPECT_EQ(zwtest::ServiceStartType("wzcsvc"), static_cast<DWORD>(SERVICE_DISABLED));
     const auto cardUtility = zwtest::WaitForWindow(
-        [](const zwtest::WindowInfo&) { return !pelktest::RunningProgramIds("TARNUCFG.exe").empty(); }, 30000);
+        [](const zwtest::WindowInfo&) { return !pelktest::RunningProgramIds("TARNUCFG.exe").empty(); });
     EXPECT_TRUE(cardUtility.has_value());
     wizardtest::SaveShot("end-to-end-card-utility", nullptr);
     pelktest::EndPrograms("TARNUCFG.exe");
@@ -198,7 +198,7 @@ TEST_F(LintoraKeyDialog, RefusedSecondFamilyProfileKeepsTheOldOneAndTheDialogOpe
     auto typeThenCancel = answers.keyDialog;
     int showings = 0;
     answers.keyDialog = [&](const wizardtest::Seen& seen) {
-        if (showings++ == 1) beginEnabledAgain = wizardtest::WaitForBeginEnabled(seen.hwnd, 60000);
+        if (showings++ == 1) beginEnabledAgain = wizardtest::WaitForBeginEnabled(seen.hwnd);
         typeThenCancel(seen);
     };
     const auto run = wizardtest::RunWizard(*folder_, "", "win98", answers);

@@ -129,10 +129,11 @@ TEST(PelkRun, OutlivingItsWaitReadsAsStillActiveAndIsLeftRunning) {
     dir.WriteFile("World.ini", std::string("[World]\nScanDelayMs=15000\n") + pelktest::kBrandAdapter +
                                    pelktest::kGatewayWep);
     SetEnvironmentVariableA("TARNUAPI_WORLD", (dir / "World.ini").c_str());
+    // The three-second wait is what is tested: PELK's scan takes fifteen.
     const PelkRun run = RunPelk("-ssid \"123456789012\" -enckey \"0123456789\" -skipcminstall \"1\"", 3000);
     EXPECT_EQ(run.exitCode, 259);
     EXPECT_FALSE(pelktest::RunningProgramIds("PELK.exe").empty());
-    EXPECT_TRUE(zwtest::WaitUntil([] { return pelktest::RunningProgramIds("PELK.exe").empty(); }, 120000));
+    EXPECT_TRUE(zwtest::WaitUntil([] { return pelktest::RunningProgramIds("PELK.exe").empty(); }));
     SetEnvironmentVariableA("TARNUAPI_WORLD", nullptr);
 }
 

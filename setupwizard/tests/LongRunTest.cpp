@@ -22,8 +22,7 @@ TEST(LintoraLongRun, WaitsForPelksAnswerAndStartsNoSecondRun) {
                                                          [&](HWND dialog) {
                                                              HWND begin = GetDlgItem(dialog, IDC_BEGIN_CONFIGURATION);
                                                              disabledDuringRun = zwtest::WaitUntil(
-                                                                 [&] { return !wizardtest::BeginEnabled(dialog); },
-                                                                 60000);
+                                                                 [&] { return !wizardtest::BeginEnabled(dialog); });
                                                              PostMessageA(begin, WM_LBUTTONDOWN, MK_LBUTTON,
                                                                           MAKELPARAM(5, 5));
                                                              PostMessageA(begin, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));

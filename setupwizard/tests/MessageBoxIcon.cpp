@@ -165,8 +165,7 @@ BoxIcon MessageBoxIcon(HWND box) {
                 if (distance < best) best = distance, nearest = candidate.icon;
             }
             return best < 0.02;
-        },
-        60000);
+        });
     return matched ? nearest : BoxIcon::Unknown;
 }
 

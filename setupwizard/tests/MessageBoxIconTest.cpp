@@ -35,10 +35,10 @@ TEST_P(MessageBoxIconUnder, AnotherWindowIsStillReadAsItsIcon) {
     HANDLE thread = CreateThread(nullptr, 0, ShowInformationBox, nullptr, 0, nullptr);
     ASSERT_TRUE(thread);
     HWND box = nullptr;
-    ASSERT_TRUE(zwtest::WaitUntil([&] { return (box = FindWindowA("#32770", kBoxCaption)) != nullptr; }, 60000));
+    ASSERT_TRUE(zwtest::WaitUntil([&] { return (box = FindWindowA("#32770", kBoxCaption)) != nullptr; }));
     HWND icon = nullptr;
     ASSERT_TRUE(zwtest::WaitUntil(
-        [&] { return (icon = GetDlgItem(box, kMessageBoxIconId)) != nullptr && IsWindowVisible(icon); }, 60000));
+        [&] { return (icon = GetDlgItem(box, kMessageBoxIconId)) != nullptr && IsWindowVisible(icon); }));
     RECT area{};
     GetWindowRect(icon, &area);
     WNDCLASSA black{};
@@ -52,13 +52,13 @@ TEST_P(MessageBoxIconUnder, AnotherWindowIsStillReadAsItsIcon) {
                                  black.hInstance, nullptr);
     ASSERT_TRUE(cover);
     SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ASSERT_TRUE(zwtest::WaitUntil([&] { return IsAbove(cover, box) && ScreenPixel(area) == RGB(0, 0, 0); }, 60000));
+    ASSERT_TRUE(zwtest::WaitUntil([&] { return IsAbove(cover, box) && ScreenPixel(area) == RGB(0, 0, 0); }));
 
     EXPECT_STREQ(wizardtest::BoxIconName(wizardtest::MessageBoxIcon(box)), "information");
 
     DestroyWindow(cover);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    EXPECT_EQ(WaitForSingleObject(thread, 60000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(thread, zwtest::kHungProgramMs), WAIT_OBJECT_0);
     CloseHandle(thread);
 }
 

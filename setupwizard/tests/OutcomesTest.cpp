@@ -79,7 +79,7 @@ TEST_P(LintoraOutcome, ShowsItsMessageAndLetsTheUserTryAgain) {
                                                            nullptr}});
     wizardtest::Answers answers;
     answers.keyDialog = [&](const wizardtest::Seen& seen) {
-        if (showings++ == 1) beginEnabledAgain = wizardtest::WaitForBeginEnabled(seen.hwnd, 60000);
+        if (showings++ == 1) beginEnabledAgain = wizardtest::WaitForBeginEnabled(seen.hwnd);
         typeThenCancel(seen);
     };
     const auto run = wizardtest::RunWizard(*folder_, "", "win2k", answers, 300000);

@@ -40,7 +40,7 @@ TEST(LintoraRestart, Win98YesRestartsAndTheShortcutResumesTheWizard) {
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.Sequence(), (std::vector<std::string>{"gateway", std::string(kRestartToContinueText) + " +wait"}));
 
-    const auto resumed = zwtest::WaitForWindow(IsResumedKeyDialog, 90000);
+    const auto resumed = zwtest::WaitForWindow(IsResumedKeyDialog);
     ASSERT_TRUE(resumed.has_value()) << "the Startup folder's shortcut did not start the wizard";
     EXPECT_EQ(wizardtest::LintoraLogLines(),
               (std::vector<std::string>{"Remove from startup", "prompt for SSID/Encryption"}));

@@ -200,15 +200,14 @@ std::unique_ptr<zwtest::ChildProcess> StartWizard(const WizardFolder& folder, co
     return wizard;
 }
 
-std::optional<Seen> WaitForWizardWindow(DWORD processId, WindowKind kind, DWORD timeoutMs) {
+std::optional<Seen> WaitForWizardWindow(DWORD processId, WindowKind kind) {
     std::optional<Seen> seen;
     zwtest::WaitUntil(
         [&] {
             Screen screen = LookAt(processId);
             if (screen.answerable && screen.answerable->kind == kind) seen = screen.answerable;
             return seen.has_value();
-        },
-        timeoutMs);
+        });
     if (seen && kind == WindowKind::MessageBox) seen->icon = MessageBoxIcon(seen->hwnd);
     return seen;
 }
@@ -234,8 +233,7 @@ WizardRunResult RunWizard(const WizardFolder& folder, const std::string& argumen
                 [&] {
                     screen = LookAt(wizard->Id());
                     return !screen.answerable || screen.answerable->kind == WindowKind::MessageBox || !screen.waitShown;
-                },
-                10000);
+                });
         }
         if (!screen.answerable) {
             if (screen.waitShown && !waitShot) waitShot = true, SaveShot(std::string("wait-") + windowsVersion, nullptr);
@@ -307,7 +305,7 @@ std::optional<ShortcutFields> ReadResumeShortcut() {
 void RemoveResumeShortcut() { DeleteFileA(ResumeShortcutPath().c_str()); }
 
 void TypeInto(HWND field, const std::string& text) {
-    zwtest::SendWithTimeout(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), 60000);
+    zwtest::SendWithTimeout(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 int FocusedControlId(HWND dialog) {
@@ -320,14 +318,14 @@ int FocusedControlId(HWND dialog) {
 // The focus comes back to the dialog a moment after its message box closed.
 int WaitForFocusedControl(HWND dialog) {
     int id = 0;
-    zwtest::WaitUntil([&] { return (id = FocusedControlId(dialog)) != 0; }, 60000);
+    zwtest::WaitUntil([&] { return (id = FocusedControlId(dialog)) != 0; });
     return id;
 }
 
 bool BeginEnabled(HWND dialog) { return IsWindowEnabled(GetDlgItem(dialog, IDC_BEGIN_CONFIGURATION)) != FALSE; }
 
-bool WaitForBeginEnabled(HWND dialog, DWORD timeoutMs) {
-    return zwtest::WaitUntil([&] { return BeginEnabled(dialog); }, timeoutMs);
+bool WaitForBeginEnabled(HWND dialog) {
+    return zwtest::WaitUntil([&] { return BeginEnabled(dialog); });
 }
 
 std::function<void(const Seen&)> TypeEachThenCancel(std::vector<KeyEntry> entries, std::vector<int>* focusedFields) {

@@ -90,7 +90,7 @@ WizardRunResult RunWizard(const WizardFolder& folder, const std::string& argumen
 std::unique_ptr<zwtest::ChildProcess> StartWizard(const WizardFolder& folder, const std::string& arguments,
                                                   const char* windowsVersion);
 // Waits until the process shows a window of that kind.
-std::optional<Seen> WaitForWizardWindow(DWORD processId, WindowKind kind, DWORD timeoutMs);
+std::optional<Seen> WaitForWizardWindow(DWORD processId, WindowKind kind);
 
 // The wizard's debug log lines, without their time stamps.
 std::vector<std::string> LintoraLogLines();
@@ -122,7 +122,7 @@ std::function<void(const Seen&)> TypeEachThenCancel(std::vector<KeyEntry> entrie
                                                     std::vector<int>* focusedFields = nullptr);
 bool BeginEnabled(HWND dialog);
 // The dialog goes on for a moment after its message box closed.
-bool WaitForBeginEnabled(HWND dialog, DWORD timeoutMs);
+bool WaitForBeginEnabled(HWND dialog);
 
 // Posts a click of a control of another process's dialog.
 void PostCommand(HWND dialog, int id);

@@ -16,7 +16,7 @@ std::string ChildPath() {
 
 TEST(RunProgram, ReturnsTheChildsExitCode) {
     for (DWORD code : {0u, 3008u, 4011u}) {
-        const ProcessResult result = RunProgram(ChildPath() + " exit " + std::to_string(code), 60000);
+        const ProcessResult result = RunProgram(ChildPath() + " exit " + std::to_string(code));
         ASSERT_TRUE(result.started);
         ASSERT_TRUE(result.finished);
         EXPECT_EQ(result.exitCode, code);
@@ -41,7 +41,7 @@ TEST(ExitCodeRunner, EndsWithAndKeepsTheExitCodeOfTheProgramItRuns) {
     for (const auto& run : cases) {
         SCOPED_TRACE(run.program);
         DeleteFileA(codeFile.c_str());
-        const ProcessResult result = RunProgram(runner + " " + run.program, 60000);
+        const ProcessResult result = RunProgram(runner + " " + run.program);
         ASSERT_TRUE(result.finished);
         EXPECT_EQ(result.exitCode, run.exitCode);
         EXPECT_EQ(dir.ReadFile("exit code.txt"), run.kept);
@@ -49,13 +49,14 @@ TEST(ExitCodeRunner, EndsWithAndKeepsTheExitCodeOfTheProgramItRuns) {
 }
 
 TEST(RunProgram, EndsAProgramThatOutlivesItsLimit) {
+    // The limit is what is tested: the child would stay a minute.
     const ProcessResult result = RunProgram(ChildPath() + " window Lingering 60", 1500);
     EXPECT_TRUE(result.started);
     EXPECT_FALSE(result.finished);
 }
 
 TEST(RunProgram, ReportsAProgramThatCannotStart) {
-    const ProcessResult result = RunProgram("\"C:\\no such folder\\missing.exe\"", 1000);
+    const ProcessResult result = RunProgram("\"C:\\no such folder\\missing.exe\"");
     EXPECT_FALSE(result.started);
 }
 
@@ -68,7 +69,7 @@ class WindowsVersionTest : public testing::TestWithParam<VersionCase> {};
 
 TEST_P(WindowsVersionTest, TheProgramSeesThePinnedVersion) {
     ASSERT_TRUE(SetWindowsVersion("harness_child.exe", GetParam().setting));
-    const ProcessResult result = RunProgram(ChildPath() + " version", 60000);
+    const ProcessResult result = RunProgram(ChildPath() + " version");
     ClearWindowsVersion("harness_child.exe");
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exitCode, GetParam().expectedCode);
@@ -86,14 +87,13 @@ TEST(Windows, AWindowOfAnotherProgramIsListed) {
     const auto window = WaitForWindow(
         [&](const WindowInfo& info) {
             return info.processId == child.Id() && info.title == "Harness Sample" && info.visible;
-        },
-        60000);
+        });
     ASSERT_TRUE(window.has_value());
     EXPECT_EQ(window->className, "ZwHarnessSample");
 
     SendWithTimeout(window->hwnd, WM_CLOSE, 0, 0);
     DWORD code = 99;
-    EXPECT_TRUE(child.Wait(60000, &code));
+    EXPECT_TRUE(child.Wait(kHungProgramMs, &code));
     EXPECT_EQ(code, 0u);
 }
 

@@ -50,7 +50,7 @@ TEST(ErrorPage, RetryFindingNothingLeavesThePage) {
 
     Press(error, IDCANCEL);
     DWORD exitCode = 1;
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs, &exitCode));
+    ASSERT_TRUE(run.WaitForExit(zwtest::kHungProgramMs, &exitCode));
     EXPECT_EQ(exitCode, 0u);
     EXPECT_TRUE(computer.RemovalCalls().empty());
 }
@@ -71,12 +71,12 @@ TEST(ErrorPage, RetryAfterTheAdapterCameOpensTheUninstallPage) {
     EXPECT_FALSE(IsShown(error));
     EXPECT_EQ(run.ListRows(Control(uninstall, IDC_UNINSTALL_LIST)), std::vector<std::string>{PciCard().description});
     Press(uninstall, IDOK);
-    HWND complete = run.WaitFor(Page::Complete, kCompleteWithinMs);
+    HWND complete = run.WaitFor(Page::Complete);
     ASSERT_TRUE(complete);
     Press(complete, IDOK);
 
     DWORD exitCode = 1;
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs, &exitCode));
+    ASSERT_TRUE(run.WaitForExit(zwtest::kHungProgramMs, &exitCode));
     EXPECT_EQ(exitCode, 0u);
     EXPECT_EQ(run.SeenPages(), (std::vector<std::string>{"start", "error", "uninstall", "complete"}));
     EXPECT_FALSE(computer.InRegistry(PciCard()));
@@ -96,7 +96,7 @@ TEST(ErrorPage, RetryGoesOnToTheNextListedAdapter) {
     EXPECT_EQ(run.ListRows(Control(first, IDC_UNINSTALL_LIST)),
               (std::vector<std::string>{PciCard().description, UsbAdapter().description}));
     Press(first, IDOK);
-    HWND complete = run.WaitFor(Page::Complete, kCompleteWithinMs);
+    HWND complete = run.WaitFor(Page::Complete);
     ASSERT_TRUE(complete);
     Press(complete, IDOK);
 
@@ -107,7 +107,7 @@ TEST(ErrorPage, RetryGoesOnToTheNextListedAdapter) {
     Press(second, IDCANCEL);
 
     DWORD exitCode = 1;
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs, &exitCode));
+    ASSERT_TRUE(run.WaitForExit(zwtest::kHungProgramMs, &exitCode));
     EXPECT_EQ(exitCode, 0u);
     EXPECT_EQ(run.SeenPages(), (std::vector<std::string>{"start", "error", "uninstall", "complete", "uninstall"}));
     EXPECT_FALSE(computer.InRegistry(PciCard()));
@@ -124,8 +124,8 @@ public:
     ~UninstallPageWatch() { Stop(); }
     bool Watching() const { return m_thread != nullptr; }
     // True once the watch has seen that many pages, within the limit.
-    bool HasSeen(LONG pages, DWORD timeoutMs) {
-        return zwtest::WaitUntil([&] { return InterlockedCompareExchange(&m_seen, 0, 0) >= pages; }, timeoutMs);
+    bool HasSeen(LONG pages) {
+        return zwtest::WaitUntil([&] { return InterlockedCompareExchange(&m_seen, 0, 0) >= pages; });
     }
     // The number of different Uninstall page windows seen.
     size_t Stop() {
@@ -175,16 +175,16 @@ TEST(ErrorPage, AQuitMessageFromExitEndsTheRetryChain) {
     HWND uninstall = RetryWithBothAdapters(computer, run);
     ASSERT_TRUE(uninstall);
     Press(uninstall, IDOK);
-    HWND complete = run.WaitFor(Page::Complete, kCompleteWithinMs);
+    HWND complete = run.WaitFor(Page::Complete);
     ASSERT_TRUE(complete);
     EXPECT_EQ(run.ListRows(Control(complete, IDC_COMPLETE_LIST)), std::vector<std::string>{PciCard().description});
     // The hidden Uninstall page is the one window it may see.
     UninstallPageWatch watch(run.ProcessId());
     ASSERT_TRUE(watch.Watching());
-    ASSERT_TRUE(watch.HasSeen(1, kExitWithinMs));
+    ASSERT_TRUE(watch.HasSeen(1));
     Press(complete, IDOK);
 
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs));
+    ASSERT_TRUE(run.WaitForExit());
     EXPECT_EQ(watch.Stop(), 1u);
     EXPECT_TRUE(computer.InRegistry(UsbAdapter()));
 }

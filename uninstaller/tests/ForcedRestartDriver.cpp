@@ -13,7 +13,6 @@ using namespace uninstallertest;
 namespace {
 
 constexpr char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
-constexpr DWORD kRestartWithinMs = 60000;
 
 int Fail(const char* step) {
     std::printf("forced restart: %s\n", step);
@@ -41,7 +40,7 @@ int main() {
     std::fflush(stdout);
     Press(prompt, IDOK);
 
-    run.WaitForExit(kRestartWithinMs);
-    zwtest::PumpMessages(kRestartWithinMs);
-    return Fail("still running a minute after Yes");
+    run.WaitForExit();
+    zwtest::PumpMessages(zwtest::kHungProgramMs);
+    return Fail("still running long after Yes");
 }

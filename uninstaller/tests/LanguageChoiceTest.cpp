@@ -30,7 +30,7 @@ std::string HeaderShown(const std::vector<std::string>& files) {
     HWND page = program.WaitForPage(IDC_START_TOP_PICTURE);
     const std::string header = page ? ControlText(page, IDC_HEADER) : "(no page)";
     if (page) PressButton(page, IDCANCEL);
-    program.WaitForExit(30000);
+    program.WaitForExit();
     return header;
 }
 

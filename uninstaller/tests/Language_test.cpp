@@ -100,7 +100,7 @@ TEST(SpanishLanguageFile, ReplacesTheTextsOfEveryPage) {
     EXPECT_LE(std::abs((popup.left + popup.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2), 2);
     EXPECT_LE(std::abs((label.left + label.right) - (popup.left + popup.right)), 2);
 
-    HWND complete = run.WaitFor(Page::Complete, kCompleteWithinMs);
+    HWND complete = run.WaitFor(Page::Complete);
     ASSERT_TRUE(complete);
     EXPECT_EQ(ControlText(complete, IDC_TITLE_LINE), "Completado");
     // Too wide for the one-line control: the taller one shows it instead.
@@ -122,7 +122,7 @@ TEST(SpanishLanguageFile, ReplacesTheTextsOfEveryPage) {
     EXPECT_EQ(ControlText(prompt, IDCANCEL), "No");
     SaveShot("spanish-reboot", prompt);
     Press(prompt, IDCANCEL);
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs));
+    ASSERT_TRUE(run.WaitForExit());
 }
 
 TEST(SpanishLanguageFile, ReplacesTheErrorPagesTexts) {
@@ -145,7 +145,7 @@ TEST(SpanishLanguageFile, ReplacesTheErrorPagesTexts) {
     EXPECT_EQ(ControlText(error, IDC_RETRY), "Reintentar");
     SaveShot("spanish-error", error);
     Press(error, IDCANCEL);
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs));
+    ASSERT_TRUE(run.WaitForExit());
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_P(StartUpTest, LogoWarningAndStartPage) {
     }
     HWND page = program.WaitForPage(IDC_START_TOP_PICTURE);
     ASSERT_NE(page, nullptr);
-    // The logo box is the only one start-up shows, and it is gone now.
+    // The logo box is the only one start-up shows, and it is gone now: a short look that finds none.
     EXPECT_EQ(program.WaitForMessageBox(200), nullptr);
     EXPECT_EQ(WindowText(page), c.shown.caption);
     EXPECT_EQ(ControlText(page, IDC_HEADER), c.shown.header);
@@ -64,7 +64,7 @@ TEST_P(StartUpTest, LogoWarningAndStartPage) {
 
     PressButton(page, IDCANCEL);
     DWORD exitCode = 1;
-    ASSERT_TRUE(program.WaitForExit(30000, &exitCode));
+    ASSERT_TRUE(program.WaitForExit(zwtest::kHungProgramMs, &exitCode));
     EXPECT_EQ(exitCode, 0u);
 }
 
@@ -112,7 +112,7 @@ TEST(StartUp, ExampleFilesShowTheEnglishTexts) {
     zwtest::PumpMessages(500);
     zwtest::SaveScreenshot(zwtest::ExeDirectory() + "\\uninstaller-start-page.bmp", page);
     PressButton(page, IDCANCEL);
-    ASSERT_TRUE(program.WaitForExit(30000));
+    ASSERT_TRUE(program.WaitForExit());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_P(RebootPolicyTest, ExitFollowsTheFamilysValue) {
         Press(prompt, IDCANCEL);
     }
     DWORD exitCode = 1;
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs, &exitCode));
+    ASSERT_TRUE(run.WaitForExit(zwtest::kHungProgramMs, &exitCode));
     EXPECT_EQ(exitCode, 0u);
     const std::vector<std::string> withPrompt{"start", "uninstall", "complete", "reboot"};
     const std::vector<std::string> withoutPrompt{"start", "uninstall", "complete"};

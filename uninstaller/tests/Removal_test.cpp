@@ -36,7 +36,7 @@ TEST_P(RemovalAnswerTest, TheCompletePageListsWhatIsGoneOrReportedGone) {
     EXPECT_EQ(run.ListRows(Control(complete, IDC_COMPLETE_LIST)),
               (std::vector<std::string>{BrandCard(1).description, BrandCard(2).description, BrandCard(4).description}));
     Press(complete, IDOK);
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs));
+    ASSERT_TRUE(run.WaitForExit());
 
     EXPECT_EQ(computer.RemovalCalls().size(), 4u);
     const struct {
@@ -85,7 +85,7 @@ TEST_P(HostileDriverNameTest, DeletesNothingOutsideTheDriverFolder) {
     ASSERT_TRUE(complete);
     EXPECT_EQ(run.ListRows(Control(complete, IDC_COMPLETE_LIST)).size(), 3u);
     Press(complete, IDOK);
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs));
+    ASSERT_TRUE(run.WaitForExit());
 
     EXPECT_TRUE(UninstallCase::FileExists(climbedTo));
     EXPECT_TRUE(UninstallCase::FileExists("C:\\x"));
@@ -131,7 +131,7 @@ TEST_P(UnusableLibraryTest, ShowsItsPathAndTouchesNothing) {
     SaveShot(std::string("fail-to-load-") + GetParam().name, box);
     Press(box, IDOK);
     DWORD exitCode = 1;
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs, &exitCode));
+    ASSERT_TRUE(run.WaitForExit(zwtest::kHungProgramMs, &exitCode));
     EXPECT_EQ(exitCode, 0u);
 
     EXPECT_EQ(run.SeenPages(), (std::vector<std::string>{"start", "uninstall", "message box"}));

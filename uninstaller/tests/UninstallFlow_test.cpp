@@ -38,14 +38,14 @@ TEST_P(UninstallFlowTest, RemovesTheListedAdaptersWithTheirFilesAndNothingElse) 
 
     HWND wait = run.WaitFor(Page::Wait);
     if (wait) SaveShot(std::string("wait-") + GetParam().version, wait);
-    HWND complete = run.WaitFor(Page::Complete, kCompleteWithinMs);
+    HWND complete = run.WaitFor(Page::Complete);
     ASSERT_TRUE(complete);
     EXPECT_EQ(run.ListRows(Control(complete, IDC_COMPLETE_LIST)), listed);
     SaveShot(std::string("complete-") + GetParam().version, complete);
     Press(complete, IDOK);
 
     DWORD exitCode = 1;
-    ASSERT_TRUE(run.WaitForExit(kExitWithinMs, &exitCode));
+    ASSERT_TRUE(run.WaitForExit(zwtest::kHungProgramMs, &exitCode));
     EXPECT_EQ(exitCode, 0u);
     EXPECT_EQ(run.SeenPages(), (std::vector<std::string>{"start", "uninstall", "wait", "complete"}));
 

@@ -179,7 +179,7 @@ HWND UninstallFromStartPage(UninstallerRun& run) {
     HWND uninstall = run.WaitFor(Page::Uninstall);
     if (!uninstall) return nullptr;
     Press(uninstall, IDOK);
-    return run.WaitFor(Page::Complete, kCompleteWithinMs);
+    return run.WaitFor(Page::Complete);
 }
 
 }  // namespace uninstallertest

@@ -22,11 +22,11 @@ public:
     bool Start(const std::string& caseFolder);
 
     // The visible top-level window of that page, waited for up to the limit.
-    HWND WaitFor(Page page, DWORD timeoutMs = 60000);
+    HWND WaitFor(Page page, DWORD timeoutMs = zwtest::kHungProgramMs);
     // The page now shown (the last one found when several are), if any.
     std::optional<Page> VisiblePage();
     // True with the exit code once the program has ended within the limit.
-    bool WaitForExit(DWORD timeoutMs, DWORD* exitCode = nullptr);
+    bool WaitForExit(DWORD timeoutMs = zwtest::kHungProgramMs, DWORD* exitCode = nullptr);
     bool IsRunning();
 
     // The rows of a list control of the program's window (read through its memory).
@@ -59,11 +59,6 @@ std::string StaticTexts(HWND window);
 void SaveShot(const std::string& name, HWND window);
 // Clicks a button of the page (posted: the page handles it in its own time).
 void Press(HWND page, int id);
-
-// The removal waits five seconds before the Complete page opens; a busy machine adds
-// to that and to the time an ending program takes.
-inline constexpr DWORD kCompleteWithinMs = 90000;
-inline constexpr DWORD kExitWithinMs = 60000;
 
 // Start page, Next, Uninstall page, Uninstall: the Complete page, or null when one
 // of them did not come.

@@ -31,7 +31,7 @@ std::string WindowText(HWND hwnd) {
     char text[1024] = "";
     DWORD_PTR length = 0;
     if (!hwnd || !SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
-                                      30000, &length))
+                                      zwtest::kHungProgramMs, &length))
         return {};
     return std::string(text, length);
 }

@@ -18,11 +18,13 @@ public:
 
     // The program's visible dialog that holds a control with this id (a page), or
     // the visible message box; null when none shows within the time.
-    HWND WaitForPage(int controlId, DWORD timeoutMs = 60000);
-    HWND WaitForMessageBox(DWORD timeoutMs = 60000);
+    HWND WaitForPage(int controlId, DWORD timeoutMs = zwtest::kHungProgramMs);
+    HWND WaitForMessageBox(DWORD timeoutMs = zwtest::kHungProgramMs);
 
     // Ends the program within the time; its exit code.
-    bool WaitForExit(DWORD timeoutMs, DWORD* exitCode = nullptr) { return process_.Wait(timeoutMs, exitCode); }
+    bool WaitForExit(DWORD timeoutMs = zwtest::kHungProgramMs, DWORD* exitCode = nullptr) {
+        return process_.Wait(timeoutMs, exitCode);
+    }
 
 private:
     HWND WaitForDialog(const std::function<bool(HWND)>& matches, DWORD timeoutMs);

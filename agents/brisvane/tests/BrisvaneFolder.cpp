@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "OemClientManager.h"
 #include "OemProfileStore.h"
 
 using namespace zwtest;
@@ -127,16 +128,18 @@ BrisvaneOutcome BrisvaneFolder::Run(const std::vector<std::string>& words) const
     CloseHandle(output);
     if (!started) return outcome;
 
+    // A run may first wait out the client manager's setup for the whole of its own limit.
+    const DWORD limit = kClientManagerSetupWaitMs + kHungProgramMs;
     const DWORD start = GetTickCount();
     while (WaitForSingleObject(process.hProcess, 100) == WAIT_TIMEOUT) {
-        if (GetTickCount() - start > 120000) {
+        if (GetTickCount() - start > limit) {
             TerminateProcess(process.hProcess, 1);
-            WaitForSingleObject(process.hProcess, 5000);
+            WaitForSingleObject(process.hProcess, kHungProgramMs);
             break;
         }
         AnswerMessageBox(process.dwProcessId, outcome.boxTexts);
     }
-    outcome.finished = GetTickCount() - start <= 120000;
+    outcome.finished = GetTickCount() - start <= limit;
     GetExitCodeProcess(process.hProcess, &outcome.exitCode);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);

@@ -33,7 +33,7 @@ TEST_F(BrisvaneService, WindowsXpStopsAndDisablesTheServiceBeforeConfiguring) {
     ASSERT_TRUE(outcome.finished);
     EXPECT_EQ(outcome.exitCode, 0u);
     EXPECT_EQ(ServiceStartType("wzcsvc"), std::optional<DWORD>(SERVICE_DISABLED));
-    EXPECT_TRUE(WaitForServiceState("wzcsvc", SERVICE_STOPPED, 10000));
+    EXPECT_TRUE(WaitForServiceState("wzcsvc", SERVICE_STOPPED));
     EXPECT_EQ(ActiveOemProfileName(), "Home");
     EXPECT_TRUE(folder.ClientManagerInstalled());
 }

@@ -24,7 +24,7 @@ TEST(BrisvaneSlowSetup, ASetupThatOutlivesItsWaitEndsWith3009) {
     EXPECT_NE(GetFileAttributesA((StagingFolder() + "\\Setup.exe").c_str()), INVALID_FILE_ATTRIBUTES);
 
     // Let the setup finish before its folders go.
-    zwtest::WaitUntil([] { return SetupRunRecord().find("ExitCode=") != std::string::npos; }, 90000);
+    zwtest::WaitUntil([] { return SetupRunRecord().find("ExitCode=") != std::string::npos; });
     EXPECT_TRUE(folder.ClientManagerInstalled());
     DeleteDirectoryTree(StagingFolder().c_str());
     RemoveDirectoryA(StagingFolder().c_str());

@@ -26,13 +26,14 @@ TEST(InstallTarnuClientManager, ASetupStillRunningAfterTheWaitFailsAndKeepsItsFi
     folder.ShipClientManager("DelayMs=6000\n");
     ForgetSetupRun();
 
+    // The install's own wait is what is tested: one second against a six-second setup.
     EXPECT_FALSE(InstallTarnuClientManager(folder.Dir().Path(), "en", 102, 1000));
     EXPECT_NE(GetFileAttributesA((Staging() + "\\Setup.exe").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(OwnLog().find("Exit code for Ruk Installer = 259"), std::string::npos);
     EXPECT_EQ(OwnLog().find("Cleaned up temp CM dir"), std::string::npos);
 
     // The setup goes on and finishes from its kept folder.
-    zwtest::WaitUntil([] { return SetupRunValue("ExitCode").has_value(); }, 60000);
+    zwtest::WaitUntil([] { return SetupRunValue("ExitCode").has_value(); });
     EXPECT_EQ(SetupRunValue("ExitCode"), "0");
     EndPrograms("Setup.exe");
     DeleteDirectoryTree(Staging().c_str());
@@ -46,7 +47,7 @@ TEST(InstallTarnuClientManager, RunFromTheTempFolderItRunsInPlaceAndDeletesNothi
     ASSERT_TRUE(CopyDirectoryTree(folder.Dir() / "CMR", Staging()));
     ForgetSetupRun();
 
-    EXPECT_TRUE(InstallTarnuClientManager(WindowsFolder() + "\\Temp", "en", 101, 30000));
+    EXPECT_TRUE(InstallTarnuClientManager(WindowsFolder() + "\\Temp", "en", 101, zwtest::kHungProgramMs));
     EXPECT_EQ(SetupRunValue("ExitCode"), "0");
     for (const char* shipped : {"\\Setup.exe", "\\en\\MHOnly.iss", "\\es\\setup.iss"}) {
         EXPECT_NE(GetFileAttributesA((Staging() + shipped).c_str()), INVALID_FILE_ATTRIBUTES) << shipped;

@@ -85,8 +85,7 @@ bool WaitUntilLinkedTo(CWrapDriverInterface& driver, const std::string& ssid) {
             char current[260] = {};
             return driver.GetGenMediaConnectStatus(&status) == 0 && status == 0 &&
                    driver.GetDot11SSID(current, sizeof current) == 0 && ssid == current;
-        },
-        30000);
+        });
 }
 
 // Asks the library to associate from the preferred list; true once the link is up to the network.

@@ -47,7 +47,7 @@ TEST_P(PelkLateNetwork, IsLookedForInThreeScans) {
     if (c.appearsWithScan) {
         // The gateway comes into range while that scan waits for its results.
         zwtest::WaitUntil(
-            [&] { return folder.JournalCount("CWrapAutoAssociate::StartDriverScan") >= c.appearsWithScan; }, 60000);
+            [&] { return folder.JournalCount("CWrapAutoAssociate::StartDriverScan") >= c.appearsWithScan; });
         folder.RewriteWorld(std::string(kBrandAdapter) + kGatewayWep);
     }
     EXPECT_EQ(folder.WaitForExit(), c.expectedCode);

@@ -79,7 +79,7 @@ TEST_P(PelkInstallTypes, InstallsWithTheAnswerFileOfTheType) {
     EXPECT_EQ(zwtest::ServiceStartType(kService),
               static_cast<DWORD>(c.serviceDisabled ? SERVICE_DISABLED : SERVICE_AUTO_START));
     if (c.serviceDisabled) {
-        EXPECT_TRUE(zwtest::WaitForServiceState(kService, SERVICE_STOPPED, 10000));
+        EXPECT_TRUE(zwtest::WaitForServiceState(kService, SERVICE_STOPPED));
     }
 }
 

@@ -170,7 +170,7 @@ std::optional<DWORD> PelkFolder::WaitForExit(DWORD timeoutMs) {
         code = exitCode;
     } else {
         TerminateProcess(process_.hProcess, 1);
-        WaitForSingleObject(process_.hProcess, 5000);
+        WaitForSingleObject(process_.hProcess, zwtest::kHungProgramMs);
     }
     CloseHandle(process_.hProcess);
     CloseHandle(process_.hThread);
@@ -250,7 +250,7 @@ void EndPrograms(const std::string& fileName) {
         HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
         if (!process) continue;
         TerminateProcess(process, 1);
-        WaitForSingleObject(process, 5000);
+        WaitForSingleObject(process, zwtest::kHungProgramMs);
         CloseHandle(process);
     }
 }

@@ -49,10 +49,10 @@ public:
     // Runs PELK with the words under the Windows version; the exit code, or empty when
     // it did not end in time. Its standard output is kept for Output().
     std::optional<DWORD> Run(const std::string& words, const char* windowsVersion,
-                             DWORD timeoutMs = 90000);
+                             DWORD timeoutMs = zwtest::kHungProgramMs);
     // The same run, started and left to run; WaitForExit ends it.
     bool Start(const std::string& words, const char* windowsVersion);
-    std::optional<DWORD> WaitForExit(DWORD timeoutMs = 90000);
+    std::optional<DWORD> WaitForExit(DWORD timeoutMs = zwtest::kHungProgramMs);
     // What the last run printed, with line ends as "\n".
     std::string Output() const;
 

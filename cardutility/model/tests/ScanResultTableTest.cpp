@@ -226,10 +226,10 @@ DWORD WINAPI TryLock(void* table) {
 }
 
 // Runs the function on a thread of its own and answers its exit code, or
-// STILL_ACTIVE when it is still waiting after five seconds.
+// STILL_ACTIVE when it hangs.
 DWORD OnOtherThread(LPTHREAD_START_ROUTINE function, CScanResultTable& table) {
     HANDLE thread = CreateThread(nullptr, 0, function, &table, 0, nullptr);
-    WaitForSingleObject(thread, 5000);
+    WaitForSingleObject(thread, zwtest::kHungProgramMs);
     DWORD code = 0;
     GetExitCodeThread(thread, &code);
     CloseHandle(thread);

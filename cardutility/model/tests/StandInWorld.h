@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AdapterBinding.h"
+#include "TestSupport.h"
 
 // A world file in a folder of the caller's; Write makes the library use it.
 class StandInWorld {
@@ -35,7 +36,7 @@ public:
     // The first adapter of the world, with its driver interface and association.
     bool Attach();
     // Starts a driver scan and waits for the library's BSSID-list callback.
-    bool ScanAndWait(DWORD timeoutMs = 5000);
+    bool ScanAndWait(DWORD timeoutMs = zwtest::kHungProgramMs);
 
     AdapterBinding binding;
     CWrapNetAdapters adapters;

@@ -77,7 +77,7 @@ bool InTray(HWND sheet) {
     return GetAncestor(sheet, GA_PARENT) != GetDesktopWindow();
 }
 
-bool WaitForSheets(DWORD processId, size_t count, DWORD timeoutMs) {
+bool WaitForSheets(DWORD processId, size_t count) {
     return zwtest::WaitUntil(
         [&] {
             const std::vector<SheetWindow> sheets = ListSheets(processId);
@@ -85,11 +85,10 @@ bool WaitForSheets(DWORD processId, size_t count, DWORD timeoutMs) {
             // A sheet window exists before it has its title and tray icon: it answers once
             // its thread is back at its messages.
             for (const SheetWindow& sheet : sheets) {
-                if (!zwtest::SendWithTimeout(sheet.hwnd, WM_NULL, 0, 0, timeoutMs)) return false;
+                if (!zwtest::SendWithTimeout(sheet.hwnd, WM_NULL, 0, 0)) return false;
             }
             return ListSheets(processId).size() == count;
-        },
-        timeoutMs);
+        });
 }
 
 }  // namespace cardtest

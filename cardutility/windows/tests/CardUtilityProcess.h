@@ -33,6 +33,6 @@ std::vector<SheetWindow> ListSheets(DWORD processId);
 // Whether the sheet is hidden in the tray (kept as the child of a hidden window).
 bool InTray(HWND sheet);
 // Waits until the process has `count` sheets, each back at its messages.
-bool WaitForSheets(DWORD processId, size_t count, DWORD timeoutMs);
+bool WaitForSheets(DWORD processId, size_t count);
 
 }  // namespace cardtest

@@ -156,7 +156,7 @@ protected:
 private:
     void OnTimer(UINT_PTR) {
         const bool unbound = sheet_.GetWindowText() == kApplicationName;
-        if (!unbound && GetTickCount() - started_ < 60000) return;  // the library sees the change in its own time
+        if (!unbound && GetTickCount() - started_ < zwtest::kHungProgramMs) return;  // the library sees the change in its own time
         KillTimer(1);
         adapterDeletionsWhileOpen = JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter");
         driverDeletionsWhileOpen = JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface");
@@ -230,7 +230,7 @@ TEST_F(MasterWindow, ARetiredSheetLeavesTheScreenAtOnceThoughItsDialogEndsLater)
     EXPECT_TRUE(iconAHidden);
     EXPECT_TRUE(sheetBShown);
     // The retired sheet goes once its dialog has ended.
-    EXPECT_TRUE(zwtest::WaitUntil([] { return FindSheets().size() == 1; }, 5000));
+    EXPECT_TRUE(zwtest::WaitUntil([] { return FindSheets().size() == 1; }));
     EXPECT_EQ(FindSheet(), sheetB);
 }
 

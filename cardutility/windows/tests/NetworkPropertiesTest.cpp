@@ -761,7 +761,8 @@ TEST_F(NetworkPropertiesTest, AdapterLostWhileOpenThenClosedByTheChain) {
             WriteWorldWithoutAdapter();
             int highest = 0;
             const DWORD start = GetTickCount();
-            while (adapter_.driver.GetHighestSupportedEncryption(&highest) == 0 && GetTickCount() - start < 3000)
+            while (adapter_.driver.GetHighestSupportedEncryption(&highest) == 0 &&
+                   GetTickCount() - start < zwtest::kHungProgramMs)
                 Sleep(20);
             // As the main sheet does when its adapter goes.
             adapter_.binding.association = nullptr;

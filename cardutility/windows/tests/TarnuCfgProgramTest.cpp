@@ -17,8 +17,6 @@ const std::string kAdapterA = AdapterSection("{A}", "0001", "Card A");
 const std::string kAdapterB = AdapterSection("{B}", "0002", "Card B");
 const std::string kNetworks = NetworkSection("n1", "HomeNet", "00:1b:2c:00:00:01", -50);
 constexpr char kStoreAdapters[] = "SOFTWARE\\TarnuApi\\Store\\Adapters";
-// A start, a stop or a device change on a busy machine.
-constexpr DWORD kWithinMs = 60000;
 
 class TarnuCfgProgram : public ::testing::Test {
 protected:
@@ -32,11 +30,11 @@ protected:
     // A first start that keeps running until the test ends it.
     void StartFirst(const std::string& switches, size_t sheets = 1) {
         ASSERT_TRUE(first_.Start(CardUtilityCommand(switches)));
-        ASSERT_TRUE(WaitForSheets(first_.Id(), sheets, kWithinMs));
+        ASSERT_TRUE(WaitForSheets(first_.Id(), sheets));
     }
     void Stop() {
-        zwtest::RunProgram(CardUtilityCommand("/STOP"), kWithinMs);
-        first_.Wait(kWithinMs);
+        zwtest::RunProgram(CardUtilityCommand("/STOP"));
+        first_.Wait();
     }
 
     zwtest::TempDir dir_;
@@ -78,7 +76,7 @@ TEST_F(TarnuCfgProgram, SecondStartBringsTheFirstForwardAndEnds) {
         SCOPED_TRACE(switches);
         if (IsWindowVisible(sheet)) PostMessageA(sheet, WM_CLOSE, 0, 0);  // back into the tray
         ASSERT_TRUE(zwtest::WaitUntil([&] { return !IsWindowVisible(sheet); }));
-        zwtest::ProcessResult second = zwtest::RunProgram(CardUtilityCommand(switches), kWithinMs);
+        zwtest::ProcessResult second = zwtest::RunProgram(CardUtilityCommand(switches));
         ASSERT_TRUE(second.finished);
         EXPECT_EQ(second.exitCode, 0u);
         EXPECT_TRUE(zwtest::WaitUntil([&] { return IsWindowVisible(sheet); }));
@@ -92,10 +90,10 @@ TEST_F(TarnuCfgProgram, StopOrRemoveGivenToASecondStartEndsTheFirstAndKeepsTheSe
         SCOPED_TRACE(switches);
         StartFirst("");
         ASSERT_TRUE(zwtest::WriteRegDword(HKEY_CURRENT_USER, std::string(kSettingsKey) + "\\Kept", "Value", 7));
-        zwtest::ProcessResult second = zwtest::RunProgram(CardUtilityCommand(switches), kWithinMs);
+        zwtest::ProcessResult second = zwtest::RunProgram(CardUtilityCommand(switches));
         ASSERT_TRUE(second.finished);
         DWORD exitCode = 99;
-        ASSERT_TRUE(first_.Wait(kWithinMs, &exitCode)) << "the first card utility kept running";
+        ASSERT_TRUE(first_.Wait(zwtest::kHungProgramMs, &exitCode)) << "the first card utility kept running";
         EXPECT_EQ(exitCode, 0u);
         EXPECT_EQ(zwtest::ReadRegDword(HKEY_CURRENT_USER, std::string(kSettingsKey) + "\\Kept", "Value"), 7u);
     }
@@ -108,9 +106,9 @@ TEST_F(TarnuCfgProgram, AFirstStartWithStopOrRemoveEndsAtOnceAndBroadcastsNothin
         zwtest::ChildProcess program;
         ASSERT_TRUE(program.Start(CardUtilityCommand(switches)));
         DWORD exitCode = 99;
-        ASSERT_TRUE(program.Wait(kWithinMs, &exitCode));
+        ASSERT_TRUE(program.Wait(zwtest::kHungProgramMs, &exitCode));
         EXPECT_EQ(exitCode, 0u);
-        zwtest::PumpMessages(300);
+        zwtest::PumpMessages(300);  // a short window: no broadcast may come
         EXPECT_EQ(BroadcastListener::received, 0);
     }
     // STOP without "/" or "-" is no switch: this start runs.
@@ -123,7 +121,7 @@ TEST_F(TarnuCfgProgram, RemoveDeletesExactlyTheSettingsKey) {
     ASSERT_TRUE(zwtest::WriteRegDword(HKEY_CURRENT_USER, std::string(kSettingsKey) + "\\WZC", "0001", 1));
     ASSERT_TRUE(zwtest::WriteRegDword(HKEY_CURRENT_USER, kSettingsKey, "Top", 1));
     ASSERT_TRUE(zwtest::WriteRegDword(HKEY_CURRENT_USER, sibling, "Stays", 1));
-    zwtest::ProcessResult run = zwtest::RunProgram(CardUtilityCommand("/REMOVE"), kWithinMs);
+    zwtest::ProcessResult run = zwtest::RunProgram(CardUtilityCommand("/REMOVE"));
     ASSERT_TRUE(run.finished);
     EXPECT_FALSE(zwtest::RegKeyExists(HKEY_CURRENT_USER, kSettingsKey));
     EXPECT_EQ(zwtest::ReadRegDword(HKEY_CURRENT_USER, sibling, "Stays"), 1u);
@@ -182,7 +180,7 @@ namespace {
 
 // The sheet shows before its adapter's switch-off is done, so the value may come later.
 std::optional<DWORD> AwaitRegDword(HKEY root, const std::string& key, const std::string& name, DWORD wanted) {
-    zwtest::WaitUntil([&] { return zwtest::ReadRegDword(root, key, name) == wanted; }, kWithinMs);
+    zwtest::WaitUntil([&] { return zwtest::ReadRegDword(root, key, name) == wanted; });
     return zwtest::ReadRegDword(root, key, name);
 }
 
@@ -199,7 +197,7 @@ TEST_F(TarnuCfgProgram, ZeroConfigurationIsSwitchedOffOncePerAdapter) {
     // The user turned it on again: a later start leaves it on.
     ASSERT_TRUE(zwtest::WriteRegDword(HKEY_LOCAL_MACHINE, store, "WzcRunning", 1));
     StartFirst("/START");
-    zwtest::PumpMessages(500);  // leaving it on shows nothing to wait for
+    zwtest::PumpMessages(500);  // leaving it on shows nothing to wait for: a short window it must stay on in
     EXPECT_EQ(zwtest::ReadRegDword(HKEY_LOCAL_MACHINE, store, "WzcRunning"), 1u);
     Stop();
 }
@@ -207,19 +205,19 @@ TEST_F(TarnuCfgProgram, ZeroConfigurationIsSwitchedOffOncePerAdapter) {
 TEST_F(TarnuCfgProgram, SheetsFollowTheAdaptersAcrossDeviceChanges) {
     StartFirst("/START");
     RewriteWorld(dir_, kAdapterA + kAdapterB + kNetworks);
-    ASSERT_TRUE(WaitForSheets(first_.Id(), 2, kWithinMs));
+    ASSERT_TRUE(WaitForSheets(first_.Id(), 2));
 
     RewriteWorld(dir_, kAdapterB + kNetworks);
-    ASSERT_TRUE(WaitForSheets(first_.Id(), 1, kWithinMs));
+    ASSERT_TRUE(WaitForSheets(first_.Id(), 1));
     EXPECT_EQ(ListSheets(first_.Id())[0].title, std::string(kApplicationName) + " - Card B");
 
     // The last adapter gone: its sheet stays, as the sheet without adapter.
     RewriteWorld(dir_, kNetworks);
-    zwtest::WaitUntil([&] { return ListSheets(first_.Id())[0].title == kApplicationName; }, kWithinMs);
+    zwtest::WaitUntil([&] { return ListSheets(first_.Id())[0].title == kApplicationName; });
     EXPECT_EQ(ListSheets(first_.Id())[0].title, kApplicationName);
 
     RewriteWorld(dir_, kAdapterA + kNetworks);
-    zwtest::WaitUntil([&] { return ListSheets(first_.Id())[0].title != kApplicationName; }, kWithinMs);
+    zwtest::WaitUntil([&] { return ListSheets(first_.Id())[0].title != kApplicationName; });
     EXPECT_EQ(ListSheets(first_.Id())[0].title, std::string(kApplicationName) + " - Card A");
     EXPECT_EQ(ListSheets(first_.Id()).size(), 1u);
     Stop();
@@ -230,7 +228,7 @@ TEST_F(TarnuCfgProgram, TheTrayMenusExitEndsEverySheetAndTheProgram) {
     ASSERT_NO_FATAL_FAILURE(StartFirst("/START", 2));
     PostMessageA(ListSheets(first_.Id())[1].hwnd, WM_COMMAND, ID_TRAY_EXIT, 0);
     DWORD exitCode = 99;
-    ASSERT_TRUE(first_.Wait(kWithinMs, &exitCode)) << "the card utility kept running";
+    ASSERT_TRUE(first_.Wait(zwtest::kHungProgramMs, &exitCode)) << "the card utility kept running";
     EXPECT_EQ(exitCode, 0u);
 }
 
@@ -244,12 +242,11 @@ TEST_F(TarnuCfgProgram, WithoutItsResourceLibraryItSaysSoAndEndsWithAFailure) {
     const auto box = zwtest::WaitForWindow(
         [&](const zwtest::WindowInfo& info) {
             return info.processId == program.Id() && info.title == "Wireless Card Utility" && info.visible;
-        },
-        kWithinMs);
+        });
     ASSERT_TRUE(box.has_value());
     PostMessageA(box->hwnd, WM_COMMAND, IDOK, 0);
     DWORD exitCode = 0;
-    ASSERT_TRUE(program.Wait(kWithinMs, &exitCode));
+    ASSERT_TRUE(program.Wait(zwtest::kHungProgramMs, &exitCode));
     EXPECT_NE(exitCode, 0u);
 }
 

@@ -79,9 +79,9 @@ TEST_F(CallbackTest, DeregisteringWhileTheCallbackWaitsInSendMessageDoesNotDeadl
     ASSERT_EQ(association.RegisterMediaStateChangeEvent(&BlockingCallback::OnMediaStateChange, &callback), 0);
 
     ASSERT_EQ(association.StartNewAssociation(), 0);  // nothing to join: state 1
-    ASSERT_EQ(WaitForSingleObject(callback.entered, 60000), WAIT_OBJECT_0);
+    ASSERT_EQ(WaitForSingleObject(callback.entered, zwtest::kHungProgramMs), WAIT_OBJECT_0);
     {
-        Watchdog watchdog(60000);
+        Watchdog watchdog(zwtest::kHungProgramMs);
         EXPECT_EQ(association.DeregisterMediaStateChangeEvent(&callback), 0);
     }
     EXPECT_EQ(callback.returned, 1);
@@ -113,7 +113,7 @@ TEST_F(CallbackTest, CallbacksBelongToTheirOwnAssociationObject) {
     int started = 0;
     ASSERT_EQ(scanning.StartDriverScan(&started), 0);
     ASSERT_TRUE(WaitUntil([&] { return scanningLog.Count() == 1; }));
-    zwtest::PumpMessages(200);
+    zwtest::PumpMessages(200);  // a short window in which the idle object must hear nothing
     EXPECT_EQ(idleLog.Count(), 0u);
     EXPECT_EQ(idle.DeregisterBssidListChangeEvent(&idleLog), 0);
     EXPECT_NE(idle.DeregisterBssidListChangeEvent(&idleLog), 0);

@@ -60,7 +60,7 @@ TEST_F(DefaultWorldTest, RegistrationThroughRegsvr32LetsAssociationObjectsAttach
     GetSystemDirectoryA(system, MAX_PATH);
     const std::string command = zwtest::QuoteArgument(std::string(system) + "\\regsvr32.exe") + " /s " +
                                 zwtest::QuoteArgument(zwtest::ExeDirectory() + "\\TarnuApi.dll");
-    const auto result = zwtest::RunProgram(command, 60000);
+    const auto result = zwtest::RunProgram(command);
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exitCode, 0u);
     EXPECT_EQ(association.AttachToNetAdapter(&adapter, &attached), 0);

@@ -50,7 +50,7 @@ void ChildProcess::Terminate() {
     if (info_.hProcess) {
         if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
             TerminateProcess(info_.hProcess, 1);
-            WaitForSingleObject(info_.hProcess, 5000);
+            WaitForSingleObject(info_.hProcess, kHungProgramMs);
         }
         CloseHandle(info_.hProcess);
         CloseHandle(info_.hThread);

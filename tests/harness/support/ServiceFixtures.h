@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "TestSupport.h"
+
 #include <optional>
 #include <string>
 
@@ -22,7 +24,7 @@ void RemoveWirelessZeroConfigService();
 std::optional<DWORD> ServiceCurrentState(const std::string& serviceName);
 
 // Polls until the service is in the state; false at the time limit.
-bool WaitForServiceState(const std::string& serviceName, DWORD state, DWORD timeoutMs);
+bool WaitForServiceState(const std::string& serviceName, DWORD state, DWORD timeoutMs = kHungProgramMs);
 
 // The service's start type, read from its registry key's Start value
 // (SERVICE_AUTO_START, SERVICE_DISABLED, ...).

@@ -23,7 +23,7 @@ private:
 };
 
 bool RunSc(const std::string& arguments) {
-    const ProcessResult result = RunProgram("sc.exe " + arguments, 30000);
+    const ProcessResult result = RunProgram("sc.exe " + arguments);
     return result.finished && result.exitCode == 0;
 }
 
@@ -40,7 +40,7 @@ bool InstallWirelessZeroConfigService() {
     const ServiceHandle service(
         manager.get() ? OpenServiceA(manager.get(), kWirelessServiceName, SERVICE_ALL_ACCESS) : nullptr);
     if (!service.get() || !StartServiceA(service.get(), 0, nullptr)) return false;
-    return WaitForServiceState(kWirelessServiceName, SERVICE_RUNNING, 10000);
+    return WaitForServiceState(kWirelessServiceName, SERVICE_RUNNING);
 }
 
 void RemoveWirelessZeroConfigService() {
@@ -50,7 +50,7 @@ void RemoveWirelessZeroConfigService() {
     if (!service.get()) return;
     SERVICE_STATUS status{};
     if (ControlService(service.get(), SERVICE_CONTROL_STOP, &status)) {
-        WaitForServiceState(kWirelessServiceName, SERVICE_STOPPED, 10000);
+        WaitForServiceState(kWirelessServiceName, SERVICE_STOPPED);
     }
     DeleteService(service.get());
 }

@@ -10,6 +10,13 @@
 
 namespace zwtest {
 
+// The deadline of every wait for something that must happen (a window, a box, a
+// program's end, a file, a callback): only a hung program reaches it. A loaded machine
+// was seen taking 16 s to show a freshly started program's first box; CTest ends a
+// test only after 900 s. A wait that checks something does NOT happen keeps a short
+// window of its own.
+constexpr DWORD kHungProgramMs = 120000;
+
 // ---- processes ----
 struct ProcessResult {
     bool started = false;
@@ -18,7 +25,7 @@ struct ProcessResult {
 };
 
 // Starts a command line and waits for it; a program still running at the limit is terminated.
-ProcessResult RunProgram(const std::string& commandLine, DWORD timeoutMs,
+ProcessResult RunProgram(const std::string& commandLine, DWORD timeoutMs = kHungProgramMs,
                          const std::string& workingDirectory = "");
 
 // A program that keeps running while the test talks to it; ended on destruction.
@@ -30,8 +37,8 @@ public:
     ~ChildProcess();
 
     bool Start(const std::string& commandLine, const std::string& workingDirectory = "");
-    // True with the exit code once it has ended within the limit.
-    bool Wait(DWORD timeoutMs, DWORD* exitCode = nullptr);
+    // True with the exit code once it has ended within the limit (0: has it ended yet).
+    bool Wait(DWORD timeoutMs = kHungProgramMs, DWORD* exitCode = nullptr);
     void Terminate();
     DWORD Id() const { return info_.dwProcessId; }
     HANDLE Handle() const { return info_.hProcess; }
@@ -91,17 +98,17 @@ struct WindowInfo {
 std::vector<WindowInfo> ListTopLevelWindows(DWORD processId = 0);
 // Polls until a top-level window matches, pumping this thread's messages meanwhile.
 std::optional<WindowInfo> WaitForWindow(const std::function<bool(const WindowInfo&)>& matches,
-                                        DWORD timeoutMs);
+                                        DWORD timeoutMs = kHungProgramMs);
 // Sends without hanging the test on a stuck receiver: nothing once the time is up (a
 // program on a busy machine may take seconds to come back to its messages).
 std::optional<LRESULT> SendWithTimeout(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                       DWORD timeoutMs = 30000);
+                                       DWORD timeoutMs = kHungProgramMs);
 // Processes this thread's pending messages for a while (timers, posted messages).
 void PumpMessages(DWORD milliseconds);
 // Pumps this thread's messages until the condition holds or the deadline passes; answers
 // whether it held. Use it wherever a test waits for something that happens in its own
 // time, so that a busy machine only makes the wait longer, never the test fail.
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kHungProgramMs);
 
 // ---- pictures for people, never assertions ----
 // Writes the whole screen, or only what a window covers of it, as a 24-bit BMP file.
