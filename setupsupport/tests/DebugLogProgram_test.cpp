@@ -66,12 +66,17 @@ TEST_F(DebugLogProgramTest, EachStartRecreatesTheFile) {
     EXPECT_EQ(LoggedTexts(program), std::vector<std::string>{"second-run"});
 }
 
-// A folder where the log file should be makes the open fail.
+// A folder where the log file should be makes the open fail. The log folder is made
+// first: a case run alone finds none, since only a program's start makes it.
 class BlockedLogFile {
 public:
     explicit BlockedLogFile(const std::string& programPath) : path_(LogPathFor(programPath)) {
+        CreateDirectoryA(path_.substr(0, path_.find_last_of('\\')).c_str(), nullptr);
         DeleteFileA(path_.c_str());
         CreateDirectoryA(path_.c_str(), nullptr);
+        const DWORD attributes = GetFileAttributesA(path_.c_str());
+        EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            << "no folder blocks " << path_;
     }
     BlockedLogFile(const BlockedLogFile&) = delete;
     BlockedLogFile& operator=(const BlockedLogFile&) = delete;
@@ -105,8 +110,17 @@ TEST_F(DebugLogProgramTest, AlertingProgramShowsTheBoxOnce) {
     zwtest::ChildProcess child;
     ASSERT_TRUE(child.Start(zwtest::QuoteArgument(program) + " alert one two"));
 
-    const auto box = zwtest::WaitForWindow(
-        [&](const zwtest::WindowInfo& w) { return w.processId == child.Id() && w.visible; });
+    std::optional<zwtest::WindowInfo> box;
+    DWORD endedWith = 0;
+    bool ended = false;
+    zwtest::WaitUntil([&] {
+        for (const zwtest::WindowInfo& w : zwtest::ListTopLevelWindows(child.Id())) {
+            if (w.visible) box = w;
+        }
+        ended = !box && child.Wait(0, &endedWith);
+        return box || ended;
+    });
+    ASSERT_FALSE(ended) << "the program ended with code " << endedWith << " and showed no box";
     ASSERT_TRUE(box.has_value()) << "no message box";
     EXPECT_EQ(box->title, "Lintora");
     EXPECT_TRUE(HasStaticText(box->hwnd, "Cannot open Debug File"));
