@@ -10,6 +10,8 @@ namespace zwf::detail {
 struct WindowAccess {
     // Takes over a window that the system created (a property page).
     static void Bind(CWnd& w, HWND hwnd) { w.Bind(hwnd); }
+    // Lets go of a window the system destroyed or refused while making it.
+    static void Unbind(CWnd& w) { w.Unbind(); }
     // Runs one message through the object's WindowProc, catching every exception.
     static LRESULT Dispatch(CWnd& w, UINT message, WPARAM wParam, LPARAM lParam);
 };

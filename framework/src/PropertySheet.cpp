@@ -80,13 +80,18 @@ HWND CPropertySheet::CreateSheet(HWND parent, bool modeless) {
     header.pfnCallback = &CPropertySheet::SheetCallback;
     m_bModeless = modeless;
     t_sheetBeingCreated = this;
-    HWND created;
+    INT_PTR created;
     {
         zwf::CreationHook hook(this);
-        created = reinterpret_cast<HWND>(PropertySheetA(&header));
+        created = PropertySheetA(&header);
     }
     t_sheetBeingCreated = nullptr;
-    return created;
+    // A modeless sheet the system could not make comes back as -1, not as no window.
+    if (created == 0 || created == -1) {
+        if (m_hWnd) zwf::detail::WindowAccess::Unbind(*this);  // bound by the hook
+        return nullptr;
+    }
+    return reinterpret_cast<HWND>(created);
 }
 
 int CALLBACK CPropertySheet::SheetCallback(HWND, UINT message, LPARAM lParam) {

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
+
 #include "UninstallerResourceIds.h"
 
 namespace uninstallertest {
@@ -26,6 +28,21 @@ std::optional<Page> PageOf(HWND window) {
     // The system's message box: none of the pages' controls.
     if (Has(window, IDOK)) return Page::MessageBox;
     return std::nullopt;
+}
+
+// What a failed wait leaves a reader to go on: whether the program still runs, and
+// what it shows.
+void DescribeMissedPage(Page page, zwtest::ChildProcess& process) {
+    DWORD exitCode = 0;
+    std::string state = process.Wait(0, &exitCode) ? "ended with code " + std::to_string(exitCode) : "still running";
+    std::string windows;
+    for (const zwtest::WindowInfo& info : zwtest::ListTopLevelWindows(process.Id())) {
+        const std::optional<Page> shown = PageOf(info.hwnd);
+        windows += " [\"" + info.title + "\" " + info.className + (info.visible ? " visible" : " hidden") +
+                   (shown ? std::string(" page ") + PageName(*shown) : "") + "]";
+    }
+    std::printf("no %s page: the uninstaller is %s; its windows:%s\n", PageName(page), state.c_str(),
+                windows.empty() ? " none" : windows.c_str());
 }
 
 }  // namespace
@@ -56,7 +73,10 @@ HWND UninstallerRun::WaitFor(Page page, DWORD timeoutMs) {
             return info.processId == processId && info.visible && PageOf(info.hwnd) == page;
         },
         timeoutMs);
-    if (!window) return nullptr;
+    if (!window) {
+        DescribeMissedPage(page, process_);
+        return nullptr;
+    }
     seen_.push_back(PageName(page));
     // Right after the five-second removal the program answers nothing until its page
     // loop runs: wait until the page answers, so later questions get their answers.

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 #include "PinnedVersion.h"
@@ -29,8 +30,11 @@ int RunAgain() {
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION process{};
     std::string commandLine = GetCommandLineA();
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+        std::fprintf(stderr, "cannot run %s again under its pinned version (Windows error %lu)\n", commandLine.c_str(),
+                     GetLastError());
         return 2;
+    }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD exitCode = 2;
     GetExitCodeProcess(process.hProcess, &exitCode);
@@ -45,7 +49,10 @@ int main(int argc, char** argv) {
     const std::string exeName = ProgramFileName();
     const auto pinned = zwtest::ReadRegString(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\" + exeName, "Version");
     if (pinned != zwtest::kPinnedWindowsVersion) {
-        if (!zwtest::SetWindowsVersion(exeName, zwtest::kPinnedWindowsVersion)) return 2;
+        if (!zwtest::SetWindowsVersion(exeName, zwtest::kPinnedWindowsVersion)) {
+            std::fprintf(stderr, "cannot pin %s to %s\n", exeName.c_str(), zwtest::kPinnedWindowsVersion);
+            return 2;
+        }
         return RunAgain();
     }
     testing::InitGoogleTest(&argc, argv);
