@@ -9,6 +9,9 @@
 //   fail-then-killed        process takes SIGKILL after the end was recorded, as Wine's
 //                           server kills a process that lingers after its last thread
 //   hang                    a case waits for ever
+//   windows-in-turn         a case runs two windowed programs one after the other, as a
+//                           test program that shows no window of its own runs its programs
+#include <TestSupport.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -34,6 +37,33 @@ void SignalOwnUnixProcess(int signal) {
     LinuxSyscall(kKill, LinuxSyscall(kGetPid), signal);
 }
 
+// harness_child beside this program, showing a window for a second; its exit code.
+DWORD ShowAWindowInAnotherProgram() {
+    char program[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder = program;
+    folder.erase(folder.find_last_of('\\') + 1);
+    std::string commandLine = "\"" + folder + "harness_child.exe\" window InTurn 1";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return GetLastError();
+    CloseHandle(process.hThread);
+    WaitForSingleObject(process.hProcess, zwtest::kHungProgramMs);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hProcess);
+    return code;
+}
+
+void ShowWindowsInTurn() {
+    EXPECT_EQ(ShowAWindowInAnotherProgram(), 0u);
+    // Longer than Wine keeps a desktop that has no user left.
+    Sleep(3000);
+    EXPECT_EQ(ShowAWindowInAnotherProgram(), 0u);
+}
+
 void KillAfterTheEnd() {
     constexpr int kSigKill = 9;
     SignalOwnUnixProcess(kSigKill);
@@ -55,6 +85,7 @@ TEST(Ending, Midway) {
     if (ending == "sigkill") SignalOwnUnixProcess(9);
     if (ending == "sigterm") SignalOwnUnixProcess(15);
     if (ending == "hang") Sleep(INFINITE);
+    if (ending == "windows-in-turn") ShowWindowsInTurn();
 }
 
 TEST(Ending, Last) {

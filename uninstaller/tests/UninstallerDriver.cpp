@@ -67,10 +67,18 @@ bool UninstallerRun::Start(const std::string& caseFolder) {
 }
 
 HWND UninstallerRun::WaitFor(Page page, DWORD timeoutMs) {
-    const DWORD processId = process_.Id();
-    auto window = zwtest::WaitForWindow(
-        [&](const zwtest::WindowInfo& info) {
-            return info.processId == processId && info.visible && PageOf(info.hwnd) == page;
+    std::optional<zwtest::WindowInfo> window;
+    DWORD exitCode = 0;
+    zwtest::WaitUntil(
+        [&] {
+            for (const zwtest::WindowInfo& info : zwtest::ListTopLevelWindows(process_.Id())) {
+                if (info.visible && PageOf(info.hwnd) == page) {
+                    window = info;
+                    return true;
+                }
+            }
+            // A program that has ended shows no more pages.
+            return process_.Wait(0, &exitCode);
         },
         timeoutMs);
     if (!window) {
