@@ -39,27 +39,15 @@ void SignalOwnUnixProcess(int signal) {
 
 // harness_child beside this program, showing a window for a second; its exit code.
 DWORD ShowAWindowInAnotherProgram() {
-    char program[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder = program;
-    folder.erase(folder.find_last_of('\\') + 1);
-    std::string commandLine = "\"" + folder + "harness_child.exe\" window InTurn 1";
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return GetLastError();
-    CloseHandle(process.hThread);
-    WaitForSingleObject(process.hProcess, zwtest::kHungProgramMs);
-    DWORD code = 1;
-    GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hProcess);
-    return code;
+    const zwtest::ProcessResult run =
+        zwtest::RunProgram(zwtest::QuoteArgument(zwtest::ExeDirectory() + "\\harness_child.exe") + " window InTurn 1");
+    return run.started && run.finished ? run.exitCode : 1;
 }
 
 void ShowWindowsInTurn() {
     EXPECT_EQ(ShowAWindowInAnotherProgram(), 0u);
-    // Longer than Wine keeps a desktop that has no user left.
+    // Not a wait for anything: the second program must start later than Wine keeps a
+    // desktop that has no user left (a second), which nothing outside Wine can see.
     Sleep(3000);
     EXPECT_EQ(ShowAWindowInAnotherProgram(), 0u);
 }
