@@ -95,7 +95,7 @@ TARNU_STATUS CWrapAutoAssociate::AttachToNetAdapter(CWrapNetAdapter* adapter, in
         association->fetchedList.clear();
         runtime.SelectItem(*association, 0);
         runtime.LoadPreferred(*association);
-        runtime.NoteDriverCommits(adapterId);
+        runtime.NoteDriverCommits(m_impl->id);
         // A driver that joins its preferred networks by itself, as after a restart.
         if (runtime.world().FindAdapter(adapterId)->associatesOnAttach && !runtime.FindLink(adapterId)) {
             runtime.Associate(m_impl->id);

@@ -6,6 +6,7 @@
 
 #include "IniFile.h"
 #include "Journal.h"
+#include "PreferredListLock.h"
 #include "WepKeys.h"
 
 namespace {
@@ -324,32 +325,58 @@ void Runtime::PreferredListSaved(int id) {
     AssociationState* association = FindAssociation(id);
     if (!association || committed_.erase(association->adapterId) == 0) return;
     Store current = store();
-    const DWORD commits = current.ReadAdapterFlag(association->adapterId, kDriverCommits).value_or(0) + 1;
-    current.WriteAdapterFlag(association->adapterId, kDriverCommits, commits);
+    DWORD commits = 0;
+    {
+        // Two processes committing at once each count.
+        PreferredListLock lists;
+        commits = current.ReadAdapterFlag(association->adapterId, kDriverCommits).value_or(0) + 1;
+        current.WriteAdapterFlag(association->adapterId, kDriverCommits, commits);
+    }
     commitSignal_.Raise();
     driverCommitsSeen_[association->adapterId] = commits;
     Associate(id);
 }
 
-void Runtime::NoteDriverCommits(const std::string& adapterId) {
+void Runtime::NoteDriverCommits(int id) {
+    const std::string& adapterId = associations_[id].adapterId;
+    // Another association here has the adapter: a commit it has not followed yet is still owed.
+    for (const auto& [otherId, other] : associations_) {
+        if (otherId != id && other.attached && other.adapterId == adapterId) return;
+    }
     driverCommitsSeen_[adapterId] = store().ReadAdapterFlag(adapterId, kDriverCommits).value_or(0);
 }
 
 void Runtime::FollowDriverCommits() {
-    if (!commitSignal_.RaisedSinceLastLook()) return;
-    for (auto& [adapterId, seen] : driverCommitsSeen_) {
-        if (!AdapterPresent(adapterId)) continue;
-        const DWORD commits = store().ReadAdapterFlag(adapterId, kDriverCommits).value_or(seen);
-        if (commits == seen) continue;
-        seen = commits;
-        int joining = 0;
-        for (auto& [id, association] : associations_) {
-            if (!association.attached || association.adapterId != adapterId) continue;
-            LoadPreferred(association);
-            if (!joining) joining = id;
-        }
-        if (joining) Associate(joining);
+    if (commitSignal_.RaisedSinceLastLook()) {
+        for (const auto& [adapterId, seen] : driverCommitsSeen_) commitsToRead_.insert(adapterId);
     }
+    if (commitsToRead_.empty()) return;
+    // A list half-way through another process's save is read at a later poll.
+    PreferredListLock lists(0);
+    if (!lists.Held()) return;
+    for (auto pending = commitsToRead_.begin(); pending != commitsToRead_.end();) {
+        // An absent adapter's commits are read once it is back.
+        if (!AdapterPresent(*pending)) {
+            ++pending;
+            continue;
+        }
+        FollowCommitsOf(*pending);
+        pending = commitsToRead_.erase(pending);
+    }
+}
+
+void Runtime::FollowCommitsOf(const std::string& adapterId) {
+    DWORD& seen = driverCommitsSeen_[adapterId];
+    const DWORD commits = store().ReadAdapterFlag(adapterId, kDriverCommits).value_or(seen);
+    if (commits == seen) return;
+    seen = commits;
+    int joining = 0;
+    for (auto& [id, association] : associations_) {
+        if (!association.attached || association.adapterId != adapterId) continue;
+        LoadPreferred(association);
+        if (!joining) joining = id;
+    }
+    if (joining) Associate(joining);
 }
 
 void Runtime::Associate(int id) {

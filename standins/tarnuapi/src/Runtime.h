@@ -73,8 +73,9 @@ public:
     // that has the adapter attached at its next look at the store.
     void CommitProfile(const std::string& adapterId) { committed_.insert(adapterId); }
     void PreferredListSaved(int association);
-    // Records the driver's commits so far: what is attached now follows only later ones.
-    void NoteDriverCommits(const std::string& adapterId);
+    // Records the driver's commits so far when the association is the first here to have
+    // its adapter: what is attached now follows only later ones.
+    void NoteDriverCommits(int association);
     const Link* FindLink(const std::string& adapterId) const;
 
     // Returns once no callback of this context runs, serving messages sent to this thread
@@ -110,6 +111,7 @@ private:
     void ApplyWorld(World next, bool firstLoad);
     void DropLink(const std::string& adapterId);
     void FollowDriverCommits();
+    void FollowCommitsOf(const std::string& adapterId);
     void SeedStore();
     std::string WorldPath() const;
 
@@ -129,6 +131,7 @@ private:
     InFlight inFlight_;
     std::set<std::string> committed_;               // adapters with a commit not yet taken up
     std::map<std::string, DWORD> driverCommitsSeen_;  // by adapter: the last commit followed
+    std::set<std::string> commitsToRead_;             // adapters signalled since their last look
     CommitSignal commitSignal_;                       // when to look at the store's counts
 };
 

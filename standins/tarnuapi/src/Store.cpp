@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "PreferredListLock.h"
+
 namespace {
 
 class RegKey {
@@ -209,6 +211,7 @@ LONG Store::DeleteProfile(const std::string& name) {
 }
 
 std::optional<std::vector<PreferredItem>> Store::LoadPreferred(const std::string& adapterId) const {
+    PreferredListLock lists;
     RegKey list;
     if (!list.Open(AdapterPath(adapterId) + "\\Preferred")) return std::nullopt;
     std::vector<PreferredItem> items;
@@ -227,6 +230,7 @@ std::optional<std::vector<PreferredItem>> Store::LoadPreferred(const std::string
 }
 
 LONG Store::SavePreferred(const std::string& adapterId, const std::vector<PreferredItem>& items) {
+    PreferredListLock lists;
     const std::string path = AdapterPath(adapterId) + "\\Preferred";
     SHDeleteKeyA(HKEY_LOCAL_MACHINE, path.c_str());
     RegKey list;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CommitSignal.h"
+#include "PreferredListLock.h"
 #include "WorldFixture.h"
 
 namespace {
@@ -38,6 +39,11 @@ protected:
         security(profile);
         ASSERT_EQ(profile.SaveProfile(), 0);
         ASSERT_EQ(association_.AddPreferredItem(ssid.c_str(), 1), 0);
+    }
+
+    std::string LinkedSsid() {
+        char ssid[260] = "";
+        return driver_.GetDot11SSID(ssid, sizeof ssid) == 0 ? std::string(ssid) : std::string();
     }
 
     CallbackLog::Entry ConnectAndWait() {
@@ -170,10 +176,6 @@ INSTANTIATE_TEST_SUITE_P(Commits, CommitTest,
 TEST_F(AssociationTest, ACommitOfAnotherProcessIsReadFromTheStoreOnlyOnceSignalled) {
     StoreNetwork("HomeWEP", [](CWrapProfile& p) { WepKey(p, "abcdef1234"); });
     ASSERT_EQ(ConnectAndWait().ssid, "HomeWEP");
-    const auto linkedSsid = [&] {
-        char ssid[260] = "";
-        return driver_.GetDot11SSID(ssid, sizeof ssid) == 0 ? std::string(ssid) : std::string();
-    };
 
     // What the other process stored: OfficeWPA first in the list, and one commit more.
     CWrapProfiles profiles;
@@ -200,10 +202,10 @@ TEST_F(AssociationTest, ACommitOfAnotherProcessIsReadFromTheStoreOnlyOnceSignall
     ASSERT_EQ(association_.StartDriverScan(&started), 0);
     EXPECT_TRUE(WaitUntil([&] { return scans.Count() > 0; }));
     association_.DeregisterBssidListChangeEvent(&scans);
-    EXPECT_EQ(linkedSsid(), "HomeWEP");
+    EXPECT_EQ(LinkedSsid(), "HomeWEP");
 
     CommitSignal().Raise();
-    EXPECT_TRUE(WaitUntil([&] { return linkedSsid() == "OfficeWPA"; }));
+    EXPECT_TRUE(WaitUntil([&] { return LinkedSsid() == "OfficeWPA"; }));
 }
 
 void PassPhrase(CWrapProfile& profile) {
@@ -212,6 +214,145 @@ void PassPhrase(CWrapProfile& profile) {
     ASSERT_EQ(profile.SetPassphrase("open sesame", WEP_KEY_ASCII_13, 2, &keyId), 0);
     EXPECT_EQ(keyId, 2);
 }
+
+// A second adapter, always present: its scans show that the library's thread has polled.
+const char kSecondAdapter[] =
+    "[Adapter:{SECOND-ADAPTER}]\nRegString=0008\nDriverDescription=Zarvo 802.11g Test Card\n"
+    "VendorDescription=ZARVO Wireless Test Adapter\nMac=00:a0:c9:aa:bb:cd\n";
+
+class FollowTest;
+
+struct FollowCase {
+    const char* name;
+    void (*steps)(FollowTest&);  // what the other process, this one and the world do, in order
+    const char* linkedAtEnd;
+};
+
+// Another process's commits meeting this process's attaches and polls and the adapter's
+// comings and goings in every order. The other process's store is written by hand.
+class FollowTest : public AssociationTest, public testing::WithParamInterface<FollowCase> {
+public:
+    using AssociationTest::LinkedSsid;
+
+    void SetUp() override {
+        AssociationTest::SetUp();
+        WriteWorld(World(true));
+        CWrapNetAdapters adapters;
+        ASSERT_EQ(adapters.Item(1, &second_), 0);
+        int attached = 0;
+        ASSERT_EQ(secondAssociation_.AttachToNetAdapter(&second_, &attached), 0);
+        StoreNetwork("HomeWEP", [](CWrapProfile& p) { WepKey(p, "abcdef1234"); });
+        ASSERT_EQ(ConnectAndWait().ssid, "HomeWEP");
+        StoreProfile("OfficeWPA", [](CWrapProfile& p) { WpaPsk(p, "office-secret"); });
+        StoreProfile("Phrase", &PassPhrase);
+    }
+
+    std::string World(bool withTestAdapter) const {
+        return (withTestAdapter ? std::string(kAdapterSection) : std::string()) + kSecondAdapter + kNetworks;
+    }
+    std::string AdapterPath() const { return StoreKey() + "\\Adapters\\{TEST-ADAPTER}"; }
+
+    // The other process's saved list: the network alone.
+    void SaveList(const char* ssid) {
+        const std::string item = AdapterPath() + "\\Preferred\\0";
+        zwtest::WriteRegString(HKEY_LOCAL_MACHINE, item, "ProfileName", ssid);
+        zwtest::WriteRegString(HKEY_LOCAL_MACHINE, item, "SSID", ssid);
+        zwtest::WriteRegDword(HKEY_LOCAL_MACHINE, item, "Priority", 1);
+        zwtest::WriteRegDword(HKEY_LOCAL_MACHINE, item, "Valid", 1);
+        zwtest::WriteRegDword(HKEY_LOCAL_MACHINE, AdapterPath() + "\\Preferred", "Count", 1);
+    }
+    void CountCommit() { zwtest::WriteRegDword(HKEY_LOCAL_MACHINE, AdapterPath(), "DriverCommits", ++commits_); }
+    void Signal() { CommitSignal().Raise(); }
+    void Commit(const char* ssid) {
+        SaveList(ssid);
+        CountCommit();
+        Signal();
+    }
+
+    // Returns once the library's thread has polled since the call.
+    void PassAPoll() {
+        CallbackLog scans;
+        ASSERT_EQ(secondAssociation_.RegisterBssidListChangeEvent(&CallbackLog::OnBssidListChange, &scans), 0);
+        int started = 0;
+        ASSERT_EQ(secondAssociation_.StartDriverScan(&started), 0);
+        EXPECT_TRUE(WaitUntil([&] { return scans.Count() > 0; }));
+        secondAssociation_.DeregisterBssidListChangeEvent(&scans);
+    }
+    void TakeAdapterAway() {
+        WriteWorld(World(false));
+        ASSERT_TRUE(WaitUntil([&] { return log_.Count() > 0 && log_.Entries().back().state == TARNU_MEDIA_DISCONNECTED; }));
+    }
+    void BringAdapterBack() { WriteWorld(World(true)); }
+    void AttachAnother() {
+        int attached = 0;
+        ASSERT_EQ(another_.AttachToNetAdapter(&adapter_, &attached), 0);
+    }
+
+private:
+    void StoreProfile(const char* ssid, void (*security)(CWrapProfile&)) {
+        CWrapProfiles profiles;
+        CWrapProfile profile;
+        ASSERT_EQ(profiles.Add(ssid, &profile), 0);
+        ASSERT_EQ(profile.SetSSID(ssid), 0);
+        security(profile);
+        ASSERT_EQ(profile.SaveProfile(), 0);
+    }
+
+    CWrapNetAdapter second_;
+    CWrapAutoAssociate secondAssociation_;
+    CWrapAutoAssociate another_;
+    DWORD commits_ = 0;
+};
+
+TEST_P(FollowTest, TheLinkEndsOnTheNetworkLastCommitted) {
+    GetParam().steps(*this);
+    EXPECT_TRUE(WaitUntil([&] { return LinkedSsid() == GetParam().linkedAtEnd; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, FollowTest,
+    testing::Values(
+        FollowCase{"WhileTheAdapterIsAway",
+                   [](FollowTest& t) {
+                       t.TakeAdapterAway();
+                       t.Commit("OfficeWPA");
+                       t.PassAPoll();
+                       t.BringAdapterBack();
+                   },
+                   "OfficeWPA"},
+        FollowCase{"CountedBeforeAnotherAttachHereAndSignalledAfter",
+                   [](FollowTest& t) {
+                       t.SaveList("OfficeWPA");
+                       t.CountCommit();
+                       t.AttachAnother();
+                       t.Signal();
+                   },
+                   "OfficeWPA"},
+        FollowCase{"SignalledWhileItsListIsHalfSaved",
+                   [](FollowTest& t) {
+                       PreferredListLock lists;  // the other process is saving the list again
+                       zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, t.AdapterPath() + "\\Preferred");
+                       t.CountCommit();
+                       t.Signal();
+                       t.PassAPoll();
+                       EXPECT_EQ(t.LinkedSsid(), "HomeWEP");
+                       t.SaveList("OfficeWPA");
+                   },
+                   "OfficeWPA"},
+        FollowCase{"TwoInARow",
+                   [](FollowTest& t) {
+                       t.Commit("OfficeWPA");
+                       t.Commit("Phrase");
+                   },
+                   "Phrase"},
+        FollowCase{"TwoWithAPollBetween",
+                   [](FollowTest& t) {
+                       t.Commit("OfficeWPA");
+                       t.PassAPoll();
+                       t.Commit("Phrase");
+                   },
+                   "Phrase"}),
+    [](const testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ConnectTest,
