@@ -228,6 +228,8 @@ struct FollowCase {
     const char* linkedAtEnd;
 };
 
+void PrintTo(const FollowCase& c, std::ostream* out) { *out << c.name; }
+
 // Another process's commits meeting this process's attaches and polls and the adapter's
 // comings and goings in every order. The other process's store is written by hand.
 class FollowTest : public AssociationTest, public testing::WithParamInterface<FollowCase> {
