@@ -41,6 +41,17 @@ protected:
         ASSERT_EQ(association_.AddPreferredItem(ssid.c_str(), 1), 0);
     }
 
+    // Returns once the library's thread has polled since the call: a scan's callback comes
+    // after a poll at the least.
+    void PassAPoll(CWrapAutoAssociate& association) {
+        CallbackLog scans;
+        ASSERT_EQ(association.RegisterBssidListChangeEvent(&CallbackLog::OnBssidListChange, &scans), 0);
+        int started = 0;
+        ASSERT_EQ(association.StartDriverScan(&started), 0);
+        EXPECT_TRUE(WaitUntil([&] { return scans.Count() > 0; }));
+        association.DeregisterBssidListChangeEvent(&scans);
+    }
+
     std::string LinkedSsid() {
         char ssid[260] = "";
         return driver_.GetDot11SSID(ssid, sizeof ssid) == 0 ? std::string(ssid) : std::string();
@@ -195,13 +206,7 @@ TEST_F(AssociationTest, ACommitOfAnotherProcessIsReadFromTheStoreOnlyOnceSignall
     RegSetValueExA(adapterKey, "DriverCommits", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&commits), sizeof commits);
     RegCloseKey(adapterKey);
 
-    // A scan's callback comes from the library's thread after a poll at the least.
-    CallbackLog scans;
-    ASSERT_EQ(association_.RegisterBssidListChangeEvent(&CallbackLog::OnBssidListChange, &scans), 0);
-    int started = 0;
-    ASSERT_EQ(association_.StartDriverScan(&started), 0);
-    EXPECT_TRUE(WaitUntil([&] { return scans.Count() > 0; }));
-    association_.DeregisterBssidListChangeEvent(&scans);
+    PassAPoll(association_);
     EXPECT_EQ(LinkedSsid(), "HomeWEP");
 
     CommitSignal().Raise();
@@ -271,15 +276,7 @@ public:
         Signal();
     }
 
-    // Returns once the library's thread has polled since the call.
-    void PassAPoll() {
-        CallbackLog scans;
-        ASSERT_EQ(secondAssociation_.RegisterBssidListChangeEvent(&CallbackLog::OnBssidListChange, &scans), 0);
-        int started = 0;
-        ASSERT_EQ(secondAssociation_.StartDriverScan(&started), 0);
-        EXPECT_TRUE(WaitUntil([&] { return scans.Count() > 0; }));
-        secondAssociation_.DeregisterBssidListChangeEvent(&scans);
-    }
+    void PassAPoll() { AssociationTest::PassAPoll(secondAssociation_); }
     void TakeAdapterAway() {
         WriteWorld(World(false));
         ASSERT_TRUE(WaitUntil([&] { return log_.Count() > 0 && log_.Entries().back().state == TARNU_MEDIA_DISCONNECTED; }));
