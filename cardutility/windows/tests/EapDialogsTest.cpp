@@ -66,6 +66,15 @@ Outcome PressOk(CDialog& dialog, const Texts& texts, const Step& act = {},
     return outcome;
 }
 
+// The boxes shown were the expected ones, after each the typed text was in place, and
+// the dialog ended as they say; true when it ended with IDOK.
+bool Accepted(const Outcome& outcome, const std::vector<std::string>& messages) {
+    EXPECT_EQ(outcome.messages, messages);
+    EXPECT_TRUE(outcome.typedKept);
+    EXPECT_EQ(outcome.result, messages.empty() ? IDOK : IDCANCEL);
+    return outcome.result == IDOK;
+}
+
 std::vector<std::string> Messages(std::initializer_list<UINT> ids) {
     std::vector<std::string> texts;
     for (UINT id : ids) texts.push_back(zwf::LoadString(id));
@@ -150,13 +159,7 @@ TEST_F(EapDialogsTest, LeapChecksCredentialsAndKeepsAnyTimeout) {
         CLeapPropertiesDialog dialog(nullptr);
         const Outcome outcome = PressOk(
             dialog, {{IDC_LEAP_USERNAME, c.username}, {IDC_LEAP_PASSWORD, c.password}, {IDC_LEAP_TIMEOUT, c.timeout}});
-        EXPECT_EQ(outcome.messages, c.messages);
-        EXPECT_TRUE(outcome.typedKept);
-        if (!c.messages.empty()) {
-            EXPECT_EQ(outcome.result, IDCANCEL);
-            continue;
-        }
-        ASSERT_EQ(outcome.result, IDOK);
+        if (!Accepted(outcome, c.messages)) continue;
         EXPECT_EQ(dialog.username, c.username);
         EXPECT_EQ(dialog.password, c.password);
         EXPECT_EQ(dialog.authTimeout, std::stoi(c.timeout));
@@ -358,13 +361,7 @@ TEST_F(EapDialogsTest, CredentialsPastedOrTypedAreTakenWhole) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CDialog> dialog = c.make();
         const Outcome outcome = PressOk(*dialog, c.texts, {}, c.enter);
-        EXPECT_EQ(outcome.messages, c.messages);
-        EXPECT_TRUE(outcome.typedKept);
-        if (!c.messages.empty()) {
-            EXPECT_EQ(outcome.result, IDCANCEL);
-            continue;
-        }
-        ASSERT_EQ(outcome.result, IDOK);
+        if (!Accepted(outcome, c.messages)) continue;
         std::vector<std::string> entered;
         for (const auto& [id, text] : c.texts) entered.push_back(text);
         EXPECT_EQ(c.stored(*dialog), entered);

@@ -71,6 +71,15 @@ std::vector<std::string> Messages(const Outcome& outcome) {
     return texts;
 }
 
+// The boxes shown were the expected ones, after each the typed text was in place, and
+// the dialog ended as they say; true when it ended with IDOK.
+bool Accepted(const Outcome& outcome, const std::vector<std::string>& messages) {
+    EXPECT_EQ(Messages(outcome), messages);
+    EXPECT_TRUE(outcome.typedKept);
+    EXPECT_EQ(outcome.result, messages.empty() ? IDOK : IDCANCEL);
+    return outcome.result == IDOK;
+}
+
 std::vector<std::string> Messages(std::initializer_list<UINT> ids) {
     std::vector<std::string> texts;
     for (UINT id : ids) texts.push_back(zwf::LoadString(id));
@@ -126,13 +135,7 @@ TEST_F(KeyDialogsTest, WepKeysTypedAcceptedOrRefused) {
         SCOPED_TRACE(c.name);
         CWepKeysDialog dialog(nullptr);
         const Outcome outcome = RunDialog(dialog, c.texts, IDOK);
-        EXPECT_EQ(Messages(outcome), c.messages);
-        EXPECT_TRUE(outcome.typedKept);
-        if (!c.messages.empty()) {
-            EXPECT_EQ(outcome.result, IDCANCEL);
-            continue;
-        }
-        ASSERT_EQ(outcome.result, IDOK);
+        if (!Accepted(outcome, c.messages)) continue;
         EXPECT_EQ(dialog.usePassPhrase, 0);
         EXPECT_EQ(dialog.wepKeyTypes, c.types);
         EXPECT_EQ(dialog.wepLevel, c.level);
@@ -172,13 +175,7 @@ TEST_F(KeyDialogsTest, WepKeysPassPhraseAcceptedOrRefused) {
                     w.SetCheck(IDC_WEP_KEYS_PASS_PHRASE_MODE, BST_CHECKED);
                     w.Press(IDC_WEP_KEYS_PASS_PHRASE_MODE);
                 });
-        EXPECT_EQ(Messages(outcome), c.messages);
-        EXPECT_TRUE(outcome.typedKept);
-        if (!c.messages.empty()) {
-            EXPECT_EQ(outcome.result, IDCANCEL);
-            continue;
-        }
-        ASSERT_EQ(outcome.result, IDOK);
+        if (!Accepted(outcome, c.messages)) continue;
         EXPECT_EQ(dialog.usePassPhrase, 1);
         EXPECT_EQ(dialog.passPhrase, c.passPhrase);
         EXPECT_EQ(dialog.passPhraseKeyType, c.type);
@@ -370,14 +367,9 @@ TEST_F(KeyDialogsTest, KeysPastedOrTypedAreTakenWhole) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CDialog> dialog = c.make();
         const Outcome outcome = RunDialog(*dialog, c.texts, IDOK, {}, c.enter, c.before);
-        EXPECT_EQ(Messages(outcome), c.messages);
-        EXPECT_TRUE(outcome.typedKept);
-        if (!c.messages.empty()) {
-            EXPECT_EQ(outcome.result, IDCANCEL);
-            continue;
+        if (Accepted(outcome, c.messages)) {
+            EXPECT_EQ(c.stored(*dialog), c.texts.back().second);
         }
-        EXPECT_EQ(outcome.result, IDOK);
-        EXPECT_EQ(c.stored(*dialog), c.texts.back().second);
     }
 }
 
