@@ -1,7 +1,10 @@
 #include "ModalDriver.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
 #include <prsht.h>
+
+#include <cstring>
 
 namespace zwtest {
 namespace {
@@ -52,6 +55,32 @@ std::vector<HWND> Children(HWND parent) {
     return children;
 }
 
+// Puts the text on the clipboard, owned by `owner`; a step that fails says which and why.
+bool PutOnClipboard(HWND owner, const std::string& text) {
+    if (!OpenClipboard(owner)) {
+        ADD_FAILURE() << "OpenClipboard failed, error " << GetLastError();
+        return false;
+    }
+    bool placed = false;
+    HGLOBAL memory = nullptr;
+    if (!EmptyClipboard()) {
+        ADD_FAILURE() << "EmptyClipboard failed, error " << GetLastError();
+    } else if (!(memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1))) {
+        ADD_FAILURE() << "GlobalAlloc of " << text.size() + 1 << " bytes failed, error " << GetLastError();
+    } else {
+        std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+        GlobalUnlock(memory);
+        // The clipboard owns the memory once it took it.
+        placed = SetClipboardData(CF_TEXT, memory) != nullptr;
+        if (!placed) {
+            ADD_FAILURE() << "SetClipboardData failed, error " << GetLastError();
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+    return placed;
+}
+
 }  // namespace
 
 std::string ModalWindow::Caption() const {
@@ -88,6 +117,20 @@ std::string ModalWindow::GetText(int id) const {
 
 void ModalWindow::SetText(int id, const std::string& text) const {
     SetWindowTextA(Item(id), text.c_str());
+}
+
+void ModalWindow::PasteText(int id, const std::string& text) const {
+    if (!PutOnClipboard(hwnd_, text)) return;
+    HWND edit = Item(id);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    SendMessageA(edit, WM_PASTE, 0, 0);
+}
+
+void ModalWindow::TypeText(int id, const std::string& text) const {
+    HWND edit = Item(id);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    SendMessageA(edit, WM_CHAR, VK_BACK, 1);  // the selected text goes first
+    for (char c : text) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
 int ModalWindow::GetCheck(int id) const {

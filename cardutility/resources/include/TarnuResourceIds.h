@@ -142,10 +142,12 @@
 #define IDS_COLUMN_EXPIRATION       225
 
 // The framework's own messages, shown when a field that must hold an integer does not,
-// and when the integer is outside the range the field allows.
+// when the integer is outside the range the field allows, and when a text is longer
+// than the vendor library stores.
 #define IDS_FRAMEWORK_PARSE_INT     61712
 #define IDS_FRAMEWORK_INT_RANGE_1_4 61713
 #define IDS_FRAMEWORK_WRITE_FAILED  61714  // %s: the file
+#define IDS_FRAMEWORK_TEXT_TOO_LONG 61715
 
 // ---- controls of 106 Wireless Networks ----
 #define IDC_NETWORKS_AVAILABLE_GROUP    1167

@@ -164,7 +164,8 @@ TEST(TarnueuiStrings, FrameworkMessagesAreThereInEnglishOnly) {
     };
     const Message messages[] = {{IDS_FRAMEWORK_PARSE_INT, L"Please enter an integer."},
                                 {IDS_FRAMEWORK_INT_RANGE_1_4, L"Please enter an integer between 1 and 4."},
-                                {IDS_FRAMEWORK_WRITE_FAILED, L"An error occurred while writing %s."}};
+                                {IDS_FRAMEWORK_WRITE_FAILED, L"An error occurred while writing %s."},
+                                {IDS_FRAMEWORK_TEXT_TOO_LONG, L"Please enter no more than 259 characters."}};
     for (const Message& message : messages) {
         EXPECT_EQ(StringInLanguage(ResourceLibrary(), message.id, kEnglish).value_or(L""), message.text);
         EXPECT_EQ(LanguagesOf(ResourceLibrary(), ResourceType::String, message.id / 16 + 1),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TarnuApi.h"
+
 bool IsNotEmpty(const std::string& text) { return !text.empty(); }
 
 // The same rule as IsNotEmpty, kept apart so the password rule can change alone.
@@ -16,6 +18,8 @@ bool IsValidEapUsername(const std::string& text) { return IsNotEmpty(text); }
 bool IsValidPassPhraseLength(const std::string& text) {
     return text.size() >= 8 && text.size() <= kMaxPreSharedKeyLength;
 }
+
+bool FitsProfileStore(const std::string& text) { return text.size() <= TARNU_MAX_TEXT; }
 
 std::optional<WepKeyForm> WepKeyFormOfLength(size_t length) {
     switch (length) {

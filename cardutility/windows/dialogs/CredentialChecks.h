@@ -6,11 +6,9 @@
 #include <optional>
 #include <string>
 
-// Longest texts the edits accept: what a stored profile can hold.
+// Longest network name the edit takes, and longest pre-shared key the check accepts.
 constexpr unsigned kMaxSsidLength = 32;
-constexpr unsigned kMaxWepKeyLength = 26;
 constexpr unsigned kMaxPreSharedKeyLength = 63;
-constexpr unsigned kMaxCredentialLength = 255;
 
 bool IsNotEmpty(const std::string& text);
 bool IsValidPassword(const std::string& text);
@@ -21,6 +19,9 @@ bool IsValidMd5Password(const std::string& text);
 bool IsValidEapUsername(const std::string& text);
 // The WPA pre-shared key: 8 to 63 characters of any kind.
 bool IsValidPassPhraseLength(const std::string& text);
+// A user name, password or server name short enough for the vendor library to store
+// whole.
+bool FitsProfileStore(const std::string& text);
 
 // One of the four WEP key forms, chosen by the length alone.
 struct WepKeyForm {

@@ -9,12 +9,6 @@
 
 CWepKeyDialog::CWepKeyDialog(CWnd* parent) : CDialog(IDD_WEP_KEY, parent) {}
 
-BOOL CWepKeyDialog::OnInitDialog() {
-    BOOL focus = CDialog::OnInitDialog();
-    GetDlgItem(IDC_WEP_KEY_KEY)->SendMessage(EM_LIMITTEXT, kMaxWepKeyLength);
-    return focus;
-}
-
 void CWepKeyDialog::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_WEP_KEY_KEY, wepKey);
 }

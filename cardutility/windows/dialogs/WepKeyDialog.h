@@ -23,7 +23,6 @@ public:
 
 protected:
     const zwf::MessageMap& GetMessageMap() const override { return Handlers(); }
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     // Ends with IDOK only for a key of one of the four forms.
     void OnOK() override;

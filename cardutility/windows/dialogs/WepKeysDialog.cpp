@@ -26,9 +26,6 @@ BOOL CWepKeysDialog::OnInitDialog() {
     BOOL focus = CDialog::OnInitDialog();
     m_indexSpin.SetBuddy(GetDlgItem(IDC_WEP_KEYS_INDEX));
     m_indexSpin.SetRange(1, 4);
-    for (int edit : kKeyEdits) GetDlgItem(edit)->SendMessage(EM_LIMITTEXT, kMaxWepKeyLength);
-    // A pass phrase has the lengths of the key forms.
-    GetDlgItem(IDC_WEP_KEYS_PASS_PHRASE)->SendMessage(EM_LIMITTEXT, kMaxWepKeyLength);
     UpdateData(FALSE);  // the buddy took the spin's position; show the key index again
     UpdateControlStates();
     return focus;

@@ -8,12 +8,6 @@
 
 CWpaPskDialog::CWpaPskDialog(CWnd* parent) : CDialog(IDD_WPA_PSK, parent) {}
 
-BOOL CWpaPskDialog::OnInitDialog() {
-    BOOL focus = CDialog::OnInitDialog();
-    GetDlgItem(IDC_WPA_PSK_KEY)->SendMessage(EM_LIMITTEXT, kMaxPreSharedKeyLength);
-    return focus;
-}
-
 void CWpaPskDialog::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_WPA_PSK_KEY, wpaPsk);
 }

@@ -15,7 +15,6 @@ public:
 
 protected:
     const zwf::MessageMap& GetMessageMap() const override { return Handlers(); }
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     // Ends with IDOK only for a key of 8 to 63 characters.
     void OnOK() override;

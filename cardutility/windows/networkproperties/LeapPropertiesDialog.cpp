@@ -18,7 +18,6 @@ CLeapPropertiesDialog::CLeapPropertiesDialog(CWnd* parent) : CDialog(IDD_LEAP_PR
 
 BOOL CLeapPropertiesDialog::OnInitDialog() {
     BOOL focus = CDialog::OnInitDialog();
-    for (int id : {IDC_LEAP_USERNAME, IDC_LEAP_PASSWORD}) GetDlgItem(id)->SendMessage(EM_LIMITTEXT, kMaxCredentialLength);
     m_timeoutUpDown.SetBuddy(GetDlgItem(IDC_LEAP_TIMEOUT));
     m_timeoutUpDown.SetRange(kShortestTimeout, kLongestTimeout);
     m_timeoutUpDown.SetPos(std::clamp(authTimeout, kShortestTimeout, kLongestTimeout));
@@ -64,11 +63,12 @@ LRESULT CLeapPropertiesDialog::OnTimeoutArrows(NMHDR& header) {
 }
 
 bool CLeapPropertiesDialog::ValidateInput() {
-    if (!IsValidLeapUsername(username)) {
+    // A longer text than the store keeps would be lost on saving.
+    if (!IsValidLeapUsername(username) || !FitsProfileStore(username)) {
         ShowWarning(*this, IDS_BAD_LEAP_USERNAME);
         return false;
     }
-    if (!IsValidLeapPassword(password)) {
+    if (!IsValidLeapPassword(password) || !FitsProfileStore(password)) {
         ShowWarning(*this, IDS_BAD_LEAP_PASSWORD);
         return false;
     }

@@ -9,23 +9,18 @@
 
 CMd5PropertiesDialog::CMd5PropertiesDialog(CWnd* parent) : CDialog(IDD_MD5_PROPERTIES, parent) {}
 
-BOOL CMd5PropertiesDialog::OnInitDialog() {
-    BOOL focus = CDialog::OnInitDialog();
-    for (int id : {IDC_MD5_USERNAME, IDC_MD5_PASSWORD}) GetDlgItem(id)->SendMessage(EM_LIMITTEXT, kMaxCredentialLength);
-    return focus;
-}
-
 void CMd5PropertiesDialog::DoDataExchange(CDataExchange* dx) {
     DDX_Text(dx, IDC_MD5_USERNAME, username);
     DDX_Text(dx, IDC_MD5_PASSWORD, password);
 }
 
 bool CMd5PropertiesDialog::ValidateInput() {
-    if (!IsValidMd5Username(username)) {
+    // A longer text than the store keeps would be lost on saving.
+    if (!IsValidMd5Username(username) || !FitsProfileStore(username)) {
         ShowWarning(*this, IDS_BAD_MD5_USERNAME);
         return false;
     }
-    if (!IsValidMd5Password(password)) {
+    if (!IsValidMd5Password(password) || !FitsProfileStore(password)) {
         ShowWarning(*this, IDS_BAD_MD5_PASSWORD);
         return false;
     }

@@ -17,7 +17,6 @@ public:
 
 protected:
     const zwf::MessageMap& GetMessageMap() const override { return Handlers(); }
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     // Ends with IDOK once the user name and the password pass.
     void OnOK() override;

@@ -25,8 +25,6 @@ CTlsPropertiesDialog::CTlsPropertiesDialog(CWnd* parent) : CDialog(IDD_TLS_PROPE
 
 BOOL CTlsPropertiesDialog::OnInitDialog() {
     BOOL focus = CDialog::OnInitDialog();
-    for (int id : {IDC_TLS_USERNAME, IDC_TLS_SERVER_NAME, IDC_TLS_TUNNELED_USERNAME, IDC_TLS_TUNNELED_PASSWORD})
-        GetDlgItem(id)->SendMessage(EM_LIMITTEXT, kMaxCredentialLength);
     AddTunneledAuthType(IDS_TUNNELED_CHAP, TUNNELED_AUTH_CHAP);
     AddTunneledAuthType(IDS_TUNNELED_MSCHAP, TUNNELED_AUTH_MSCHAP);
     AddTunneledAuthType(IDS_TUNNELED_MSCHAPV2, TUNNELED_AUTH_MSCHAPV2);
@@ -86,9 +84,16 @@ int CTlsPropertiesDialog::SelectedCertificateRow() const {
 }
 
 bool CTlsPropertiesDialog::ValidateInput() {
-    if (!IsValidEapUsername(username)) {
+    // A longer text than the store keeps would be lost on saving.
+    if (!IsValidEapUsername(username) || !FitsProfileStore(username)) {
         ShowWarning(*this, BadUsernameMessage(methodNameId));
         return false;
+    }
+    for (const std::string* text : {&serverName, &tunneledUsername, &tunneledPassword}) {
+        if (!FitsProfileStore(*text)) {
+            ShowWarning(*this, IDS_FRAMEWORK_TEXT_TOO_LONG);
+            return false;
+        }
     }
     // A row whose hash could not be read cannot name the certificate either.
     const int row = SelectedCertificateRow();

@@ -28,13 +28,17 @@ struct Outcome {
     bool typedKept = true;              // the dialog still showed what was typed after a refusal
 };
 
-// Types the texts, runs `act`, presses OK; every box is answered, and a dialog
+// How the texts get into their edits: set directly, pasted or typed.
+using Enter = void (zwtest::ModalWindow::*)(int, const std::string&) const;
+
+// Enters the texts, runs `act`, presses OK; every box is answered, and a dialog
 // still open after a refusal is checked and cancelled.
-Outcome PressOk(CDialog& dialog, const Texts& texts, const Step& act = {}) {
+Outcome PressOk(CDialog& dialog, const Texts& texts, const Step& act = {},
+                Enter enter = &zwtest::ModalWindow::SetText) {
     Outcome outcome;
     zwtest::ModalDriver driver;
     driver.Then([&](zwtest::ModalWindow& w) {
-        for (const auto& [id, text] : texts) w.SetText(id, text);
+        for (const auto& [id, text] : texts) (w.*enter)(id, text);
         if (act) act(w);
         w.Press(IDOK);
     });
@@ -60,6 +64,15 @@ Outcome PressOk(CDialog& dialog, const Texts& texts, const Step& act = {}) {
     outcome.result = dialog.DoModal();
     EXPECT_EQ(driver.UnexpectedWindows(), 0);
     return outcome;
+}
+
+// The boxes shown were the expected ones, after each the typed text was in place, and
+// the dialog ended as they say; true when it ended with IDOK.
+bool Accepted(const Outcome& outcome, const std::vector<std::string>& messages) {
+    EXPECT_EQ(outcome.messages, messages);
+    EXPECT_TRUE(outcome.typedKept);
+    EXPECT_EQ(outcome.result, messages.empty() ? IDOK : IDCANCEL);
+    return outcome.result == IDOK;
 }
 
 std::vector<std::string> Messages(std::initializer_list<UINT> ids) {
@@ -146,13 +159,7 @@ TEST_F(EapDialogsTest, LeapChecksCredentialsAndKeepsAnyTimeout) {
         CLeapPropertiesDialog dialog(nullptr);
         const Outcome outcome = PressOk(
             dialog, {{IDC_LEAP_USERNAME, c.username}, {IDC_LEAP_PASSWORD, c.password}, {IDC_LEAP_TIMEOUT, c.timeout}});
-        EXPECT_EQ(outcome.messages, c.messages);
-        EXPECT_TRUE(outcome.typedKept);
-        if (!c.messages.empty()) {
-            EXPECT_EQ(outcome.result, IDCANCEL);
-            continue;
-        }
-        ASSERT_EQ(outcome.result, IDOK);
+        if (!Accepted(outcome, c.messages)) continue;
         EXPECT_EQ(dialog.username, c.username);
         EXPECT_EQ(dialog.password, c.password);
         EXPECT_EQ(dialog.authTimeout, std::stoi(c.timeout));
@@ -246,7 +253,7 @@ TEST_F(EapDialogsTest, Md5ChecksNameThenPassword) {
     }
 }
 
-TEST_F(EapDialogsTest, EditsAreLimitedAndPasswordsMasked) {
+TEST_F(EapDialogsTest, OnlyPasswordsAreMasked) {
     WriteWorld("");
     struct Case {
         std::function<CDialog*()> make;
@@ -271,7 +278,6 @@ TEST_F(EapDialogsTest, EditsAreLimitedAndPasswordsMasked) {
         zwtest::ModalDriver driver;
         driver.Then([&](zwtest::ModalWindow& w) {
             for (int id : c.edits) {
-                EXPECT_EQ(TextLimit(w.Handle(), id), 255u) << id;
                 const bool masked = std::find(c.masked.begin(), c.masked.end(), id) != c.masked.end();
                 EXPECT_EQ(IsMasked(w.Handle(), id), masked) << id;
                 if (masked) {
@@ -281,6 +287,84 @@ TEST_F(EapDialogsTest, EditsAreLimitedAndPasswordsMasked) {
             w.Press(IDCANCEL);
         });
         c.make()->DoModal();
+    }
+}
+
+// A credential pasted or typed is kept whole up to what the vendor's store keeps, and
+// a longer one is refused with a word, never cut.
+TEST_F(EapDialogsTest, CredentialsPastedOrTypedAreTakenWhole) {
+    WriteWorld("");
+    const Enter pasted = &zwtest::ModalWindow::PasteText;
+    const Enter typed = &zwtest::ModalWindow::TypeText;
+    const std::string longest(TARNU_MAX_TEXT, 'n');
+    const std::string tooLong = longest + "x";
+    using Stored = std::function<std::vector<std::string>(CDialog&)>;
+    const Stored leapMembers = [](CDialog& d) {
+        auto& leap = static_cast<CLeapPropertiesDialog&>(d);
+        return std::vector<std::string>{leap.username, leap.password};
+    };
+    const Stored md5Members = [](CDialog& d) {
+        auto& md5 = static_cast<CMd5PropertiesDialog&>(d);
+        return std::vector<std::string>{md5.username, md5.password};
+    };
+    const Stored tlsMembers = [](CDialog& d) {
+        auto& tls = static_cast<CTlsPropertiesDialog&>(d);
+        return std::vector<std::string>{tls.username, tls.serverName, tls.tunneledUsername, tls.tunneledPassword};
+    };
+    const auto leap = [] { return std::make_unique<CLeapPropertiesDialog>(nullptr); };
+    const auto md5 = [] { return std::make_unique<CMd5PropertiesDialog>(nullptr); };
+    const auto peap = [] {
+        auto dialog = std::make_unique<CTlsPropertiesDialog>(nullptr);
+        dialog->SetMethod(IDS_EAP_PEAP);
+        return dialog;
+    };
+    const auto tlsTexts = [](const std::string& username, const std::string& server, const std::string& tunneledName,
+                             const std::string& tunneledPassword) {
+        return Texts{{IDC_TLS_USERNAME, username},
+                     {IDC_TLS_SERVER_NAME, server},
+                     {IDC_TLS_TUNNELED_USERNAME, tunneledName},
+                     {IDC_TLS_TUNNELED_PASSWORD, tunneledPassword}};
+    };
+    const auto tooLongText = Messages({IDS_FRAMEWORK_TEXT_TOO_LONG});
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CDialog>()> make;
+        Texts texts;
+        Enter enter;
+        std::vector<std::string> messages;  // empty: ends with IDOK
+        Stored stored;                      // the members of the texts, in their order
+    };
+    const Case cases[] = {
+        {"LEAP, user name too long, pasted", leap, {{IDC_LEAP_USERNAME, tooLong}, {IDC_LEAP_PASSWORD, "pw"}}, pasted,
+         Messages({IDS_BAD_LEAP_USERNAME}), leapMembers},
+        {"LEAP, password too long, typed", leap, {{IDC_LEAP_USERNAME, "bob"}, {IDC_LEAP_PASSWORD, tooLong}}, typed,
+         Messages({IDS_BAD_LEAP_PASSWORD}), leapMembers},
+        {"LEAP, the longest pasted", leap, {{IDC_LEAP_USERNAME, longest}, {IDC_LEAP_PASSWORD, longest}}, pasted, {},
+         leapMembers},
+        {"MD5, user name too long, typed", md5, {{IDC_MD5_USERNAME, tooLong}, {IDC_MD5_PASSWORD, "pw"}}, typed,
+         Messages({IDS_BAD_MD5_USERNAME}), md5Members},
+        {"MD5, password too long, pasted", md5, {{IDC_MD5_USERNAME, "carol"}, {IDC_MD5_PASSWORD, tooLong}}, pasted,
+         Messages({IDS_BAD_MD5_PASSWORD}), md5Members},
+        {"MD5, the longest typed", md5, {{IDC_MD5_USERNAME, longest}, {IDC_MD5_PASSWORD, longest}}, typed, {},
+         md5Members},
+        {"PEAP, user name too long, pasted", peap, tlsTexts(tooLong, "", "", ""), pasted,
+         Messages({IDS_BAD_PEAP_USERNAME}), tlsMembers},
+        {"PEAP, server name too long, pasted", peap, tlsTexts("dave", tooLong, "", ""), pasted, tooLongText,
+         tlsMembers},
+        {"PEAP, tunneled user name too long, typed", peap, tlsTexts("dave", "", tooLong, ""), typed, tooLongText,
+         tlsMembers},
+        {"PEAP, tunneled password too long, pasted", peap, tlsTexts("dave", "", "", tooLong), pasted, tooLongText,
+         tlsMembers},
+        {"PEAP, the longest pasted", peap, tlsTexts(longest, longest, longest, longest), pasted, {}, tlsMembers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CDialog> dialog = c.make();
+        const Outcome outcome = PressOk(*dialog, c.texts, {}, c.enter);
+        if (!Accepted(outcome, c.messages)) continue;
+        std::vector<std::string> entered;
+        for (const auto& [id, text] : c.texts) entered.push_back(text);
+        EXPECT_EQ(c.stored(*dialog), entered);
     }
 }
 

@@ -29,14 +29,20 @@ struct Outcome {
     bool typedKept = true;  // after each refusal the dialog still showed what was typed
 };
 
-// Types the texts, runs `act` (clicks), presses `button`; every message box is
-// answered, and a dialog still open after one is checked and cancelled.
-Outcome RunDialog(CDialog& dialog, const Texts& texts, int button,
-            const std::function<void(zwtest::ModalWindow&)>& act = {}) {
+using Step = std::function<void(zwtest::ModalWindow&)>;
+// How the texts get into their edits: set directly, pasted or typed.
+using Enter = void (zwtest::ModalWindow::*)(int, const std::string&) const;
+
+// Runs `before` (a click the dialog handles first), enters the texts, runs `act`
+// (clicks), presses `button`; every message box is answered, and a dialog still open
+// after one is checked and cancelled.
+Outcome RunDialog(CDialog& dialog, const Texts& texts, int button, const Step& act = {},
+                  Enter enter = &zwtest::ModalWindow::SetText, const Step& before = {}) {
     Outcome outcome;
     zwtest::ModalDriver driver;
+    if (before) driver.Then(before);
     driver.Then([&](zwtest::ModalWindow& w) {
-        for (const auto& [id, text] : texts) w.SetText(id, text);
+        for (const auto& [id, text] : texts) (w.*enter)(id, text);
         if (act) act(w);
         w.Press(button);
     });
@@ -63,6 +69,15 @@ std::vector<std::string> Messages(const Outcome& outcome) {
     std::vector<std::string> texts;
     for (const Box& box : outcome.boxes) texts.push_back(box.text);
     return texts;
+}
+
+// The boxes shown were the expected ones, after each the typed text was in place, and
+// the dialog ended as they say; true when it ended with IDOK.
+bool Accepted(const Outcome& outcome, const std::vector<std::string>& messages) {
+    EXPECT_EQ(Messages(outcome), messages);
+    EXPECT_TRUE(outcome.typedKept);
+    EXPECT_EQ(outcome.result, messages.empty() ? IDOK : IDCANCEL);
+    return outcome.result == IDOK;
 }
 
 std::vector<std::string> Messages(std::initializer_list<UINT> ids) {
@@ -120,13 +135,7 @@ TEST_F(KeyDialogsTest, WepKeysTypedAcceptedOrRefused) {
         SCOPED_TRACE(c.name);
         CWepKeysDialog dialog(nullptr);
         const Outcome outcome = RunDialog(dialog, c.texts, IDOK);
-        EXPECT_EQ(Messages(outcome), c.messages);
-        EXPECT_TRUE(outcome.typedKept);
-        if (!c.messages.empty()) {
-            EXPECT_EQ(outcome.result, IDCANCEL);
-            continue;
-        }
-        ASSERT_EQ(outcome.result, IDOK);
+        if (!Accepted(outcome, c.messages)) continue;
         EXPECT_EQ(dialog.usePassPhrase, 0);
         EXPECT_EQ(dialog.wepKeyTypes, c.types);
         EXPECT_EQ(dialog.wepLevel, c.level);
@@ -166,13 +175,7 @@ TEST_F(KeyDialogsTest, WepKeysPassPhraseAcceptedOrRefused) {
                     w.SetCheck(IDC_WEP_KEYS_PASS_PHRASE_MODE, BST_CHECKED);
                     w.Press(IDC_WEP_KEYS_PASS_PHRASE_MODE);
                 });
-        EXPECT_EQ(Messages(outcome), c.messages);
-        EXPECT_TRUE(outcome.typedKept);
-        if (!c.messages.empty()) {
-            EXPECT_EQ(outcome.result, IDCANCEL);
-            continue;
-        }
-        ASSERT_EQ(outcome.result, IDOK);
+        if (!Accepted(outcome, c.messages)) continue;
         EXPECT_EQ(dialog.usePassPhrase, 1);
         EXPECT_EQ(dialog.passPhrase, c.passPhrase);
         EXPECT_EQ(dialog.passPhraseKeyType, c.type);
@@ -200,7 +203,6 @@ TEST_F(KeyDialogsTest, WepKeysOpensWithTypedKeysAndMaskedFilledEdits) {
         for (int id : {IDC_WEP_KEYS_KEY1, IDC_WEP_KEYS_KEY2, IDC_WEP_KEYS_KEY3, IDC_WEP_KEYS_KEY4,
                        IDC_WEP_KEYS_PASS_PHRASE}) {
             EXPECT_TRUE(IsMasked(w.Handle(), id)) << id;
-            EXPECT_EQ(TextLimit(w.Handle(), id), 26u) << id;
         }
         // The spin keeps within the four keys.
         int lower = 0, upper = 0;
@@ -287,7 +289,7 @@ TEST_F(KeyDialogsTest, WpaPskLengthsWithTheApplicationsCaption) {
     }
 }
 
-TEST_F(KeyDialogsTest, KeyEditsAreMaskedAndLimited) {
+TEST_F(KeyDialogsTest, KeyEditsAreMasked) {
     CWepKeyDialog wepKey(nullptr);
     wepKey.wepKey = k10;
     CWpaPskDialog wpaPsk(nullptr);
@@ -296,19 +298,78 @@ TEST_F(KeyDialogsTest, KeyEditsAreMaskedAndLimited) {
         CDialog* dialog;
         int edit;
         std::string shown;
-        unsigned limit;
     };
-    const Case cases[] = {{&wepKey, IDC_WEP_KEY_KEY, k10, 26}, {&wpaPsk, IDC_WPA_PSK_KEY, wpaPsk.wpaPsk, 63}};
+    const Case cases[] = {{&wepKey, IDC_WEP_KEY_KEY, k10}, {&wpaPsk, IDC_WPA_PSK_KEY, wpaPsk.wpaPsk}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
         zwtest::ModalDriver driver;
         driver.Then([&](zwtest::ModalWindow& w) {
             EXPECT_EQ(w.GetText(c.edit), c.shown);
             EXPECT_TRUE(IsMasked(w.Handle(), c.edit));
-            EXPECT_EQ(TextLimit(w.Handle(), c.edit), c.limit);
             w.Press(IDCANCEL);
         });
         EXPECT_EQ(c.dialog->DoModal(), IDCANCEL);
+    }
+}
+
+// A key pasted or typed is taken whole: too long a one is refused, never cut to a
+// length the dialog would accept.
+TEST_F(KeyDialogsTest, KeysPastedOrTypedAreTakenWhole) {
+    const Enter pasted = &zwtest::ModalWindow::PasteText;
+    const Enter typed = &zwtest::ModalWindow::TypeText;
+    const Step passPhraseMode = [](zwtest::ModalWindow& w) {
+        w.SetCheck(IDC_WEP_KEYS_MANUAL, BST_UNCHECKED);
+        w.SetCheck(IDC_WEP_KEYS_PASS_PHRASE_MODE, BST_CHECKED);
+        w.Press(IDC_WEP_KEYS_PASS_PHRASE_MODE);
+    };
+    using Stored = std::function<std::string(CDialog&)>;
+    const Stored psk = [](CDialog& d) { return static_cast<CWpaPskDialog&>(d).wpaPsk; };
+    const Stored wepKey = [](CDialog& d) { return static_cast<CWepKeyDialog&>(d).wepKey; };
+    const Stored key4 = [](CDialog& d) { return static_cast<CWepKeysDialog&>(d).wepKeys[3]; };
+    const Stored passPhrase = [](CDialog& d) { return static_cast<CWepKeysDialog&>(d).passPhrase; };
+    const auto wpaDialog = [] { return std::make_unique<CWpaPskDialog>(nullptr); };
+    const auto wepKeyDialog = [] { return std::make_unique<CWepKeyDialog>(nullptr); };
+    const auto wepKeysDialog = [] { return std::make_unique<CWepKeysDialog>(nullptr); };
+    const std::string hex64 = "0123456789abcdef0123456789ABCDEF0123456789abcdef0123456789ABCDEF";
+    const std::string hex27 = k26 + "f";
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<CDialog>()> make;
+        Step before;
+        Texts texts;
+        Enter enter;
+        std::vector<std::string> messages;  // empty: ends with IDOK
+        Stored stored;                      // the last text's member after IDOK
+    };
+    const Case cases[] = {
+        {"pre-shared key of 64 hexadecimal digits, pasted", wpaDialog, {}, {{IDC_WPA_PSK_KEY, hex64}}, pasted,
+         Messages({IDS_BAD_WPA_KEY}), psk},
+        {"pre-shared key of 64 hexadecimal digits, typed", wpaDialog, {}, {{IDC_WPA_PSK_KEY, hex64}}, typed,
+         Messages({IDS_BAD_WPA_KEY}), psk},
+        {"pre-shared key of 63 characters, pasted", wpaDialog, {}, {{IDC_WPA_PSK_KEY, hex64.substr(1)}}, pasted, {},
+         psk},
+        {"WEP key of 27 hexadecimal digits, pasted", wepKeyDialog, {}, {{IDC_WEP_KEY_KEY, hex27}}, pasted,
+         Messages({IDS_BAD_WEP_KEY}), wepKey},
+        {"WEP key of 27 hexadecimal digits, typed", wepKeyDialog, {}, {{IDC_WEP_KEY_KEY, hex27}}, typed,
+         Messages({IDS_BAD_WEP_KEY}), wepKey},
+        {"WEP key of 26 hexadecimal digits, typed", wepKeyDialog, {}, {{IDC_WEP_KEY_KEY, k26}}, typed, {}, wepKey},
+        {"fourth WEP key of 27 hexadecimal digits, pasted", wepKeysDialog, {},
+         {{IDC_WEP_KEYS_KEY1, k5}, {IDC_WEP_KEYS_KEY4, hex27}}, pasted, Messages({IDS_BAD_WEP_KEY}), key4},
+        {"fourth WEP key of 26 hexadecimal digits, typed", wepKeysDialog, {},
+         {{IDC_WEP_KEYS_KEY1, k5}, {IDC_WEP_KEYS_KEY4, k26}}, typed, {}, key4},
+        {"pass phrase of 30 characters, pasted", wepKeysDialog, passPhraseMode,
+         {{IDC_WEP_KEYS_PASS_PHRASE, "a pass phrase of thirty chars."}}, pasted, Messages({IDS_BAD_WEP_KEY}),
+         passPhrase},
+        {"pass phrase of 26 characters, typed", wepKeysDialog, passPhraseMode,
+         {{IDC_WEP_KEYS_PASS_PHRASE, "pass phrase of 26 letters."}}, typed, {}, passPhrase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CDialog> dialog = c.make();
+        const Outcome outcome = RunDialog(*dialog, c.texts, IDOK, {}, c.enter, c.before);
+        if (Accepted(outcome, c.messages)) {
+            EXPECT_EQ(c.stored(*dialog), c.texts.back().second);
+        }
     }
 }
 

@@ -23,7 +23,13 @@ public:
     std::string StaticTexts() const;
 
     std::string GetText(int id) const;
+    // Sets the text directly, past any limit the edit has.
     void SetText(int id, const std::string& text) const;
+    // Replace the edit's whole text the way a person does: select all, then paste the
+    // text from the clipboard, or type it character by character. Either stops at the
+    // edit's limit, as a person's entry does.
+    void PasteText(int id, const std::string& text) const;
+    void TypeText(int id, const std::string& text) const;
     int GetCheck(int id) const;
     void SetCheck(int id, int state) const;
     int GetComboSelection(int id) const;
