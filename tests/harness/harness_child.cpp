@@ -2,9 +2,13 @@
 //   harness_child exit N           ends with exit code N
 //   harness_child version          ends with platform * 10000 + major * 100 + minor
 //   harness_child window TITLE S   shows a window titled TITLE for S seconds (0: until closed)
+//   harness_child keys             writes and reads back the keys the tests write for the
+//                                  Windows version it sees; ends with the Windows error of
+//                                  the first that fails, 0 when all do
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -60,12 +64,57 @@ int VersionCode() {
                             version.dwMinorVersion);
 }
 
+// The network adapters' class key of the family the program sees.
+const char* AdapterClassKey() {
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    GetVersionExA(&version);
+    if (version.dwPlatformId != VER_PLATFORM_WIN32_NT) return "System\\CurrentControlSet\\Services\\Class\\Net";
+    if (version.dwMajorVersion == 4) return "Software\\Microsoft\\Windows NT\\CurrentVersion\\NetworkCards";
+    return "System\\CurrentControlSet\\Control\\Class\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
+}
+
+LONG WriteAndReadBack(HKEY root, const std::string& path, const char* name, const char* value) {
+    HKEY key = nullptr;
+    LONG status = RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE | KEY_QUERY_VALUE,
+                                  nullptr, &key, nullptr);
+    if (status != ERROR_SUCCESS) return status;
+    status = RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                            static_cast<DWORD>(std::strlen(value) + 1));
+    char read[256] = "";
+    DWORD size = sizeof read;
+    if (status == ERROR_SUCCESS) {
+        status = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(read), &size);
+    }
+    RegCloseKey(key);
+    if (status == ERROR_SUCCESS && std::strcmp(read, value) != 0) status = ERROR_INVALID_DATA;
+    return status;
+}
+
+int WriteTheTestsKeys() {
+    const struct {
+        HKEY root;
+        std::string path;
+    } keys[] = {
+        {HKEY_LOCAL_MACHINE, std::string(AdapterClassKey()) + "\\ZW01"},
+        {HKEY_LOCAL_MACHINE, "Software\\Zarvo Inc.\\Zarvo Wireless Client"},
+        {HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce"},
+        {HKEY_CURRENT_USER, "Software\\Zarvo Wireless\\Zarvo Wireless Client Card Utility"},
+    };
+    for (const auto& key : keys) {
+        const LONG status = WriteAndReadBack(key.root, key.path, "ZwHarness", "written");
+        if (status != ERROR_SUCCESS) return static_cast<int>(status);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const std::string mode = __argc > 1 ? __argv[1] : "";
     if (mode == "exit" && __argc > 2) return std::atoi(__argv[2]);
     if (mode == "version") return VersionCode();
+    if (mode == "keys") return WriteTheTestsKeys();
     if (mode == "window" && __argc > 3) return ShowWindowFor(instance, __argv[2], std::atoi(__argv[3]));
     return 1;
 }
