@@ -2,6 +2,8 @@
 //   harness_child exit N           ends with exit code N
 //   harness_child version          ends with platform * 10000 + major * 100 + minor
 //   harness_child window TITLE S   shows a window titled TITLE for S seconds (0: until closed)
+//   harness_child restart          asks Windows for a forced restart, as the uninstaller does;
+//                                  ends with 3 if Windows said no, 4 if it lets it live
 #include <windows.h>
 
 #include <cstdlib>
@@ -60,12 +62,20 @@ int VersionCode() {
                             version.dwMinorVersion);
 }
 
+// Windows ends this program when it restarts; one still running long after was not ended.
+int AskForRestart() {
+    if (!ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0)) return 3;
+    Sleep(120000);
+    return 4;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const std::string mode = __argc > 1 ? __argv[1] : "";
     if (mode == "exit" && __argc > 2) return std::atoi(__argv[2]);
     if (mode == "version") return VersionCode();
+    if (mode == "restart") return AskForRestart();
     if (mode == "window" && __argc > 3) return ShowWindowFor(instance, __argv[2], std::atoi(__argv[3]));
     return 1;
 }
