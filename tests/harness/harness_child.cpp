@@ -5,6 +5,8 @@
 //   harness_child keys             writes and reads back the keys the tests write for the
 //                                  Windows version it sees; ends with the Windows error of
 //                                  the first that fails, 0 when all do
+//   harness_child restart          asks Windows for a forced restart, as the uninstaller does;
+//                                  ends with 3 if Windows said no, 4 if it lets it live
 #include <windows.h>
 
 #include <cstdlib>
@@ -108,6 +110,13 @@ int WriteTheTestsKeys() {
     return 0;
 }
 
+// Windows ends this program when it restarts; one still running long after was not ended.
+int AskForRestart() {
+    if (!ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0)) return 3;
+    Sleep(120000);
+    return 4;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -115,6 +124,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (mode == "exit" && __argc > 2) return std::atoi(__argv[2]);
     if (mode == "version") return VersionCode();
     if (mode == "keys") return WriteTheTestsKeys();
+    if (mode == "restart") return AskForRestart();
     if (mode == "window" && __argc > 3) return ShowWindowFor(instance, __argv[2], std::atoi(__argv[3]));
     return 1;
 }
