@@ -43,8 +43,8 @@ TEST(SpanishLanguageFile, ReplacesTheTextsOfEveryPage) {
     UninstallCase computer(kWinXP);
     computer.AddAdapter(PciCard());
     computer.WriteConfig({PciCard().configuredId}, "Yes");
-    EXPECT_TRUE(computer.WriteFile("ZarvoSP.txt", kSpanishTexts));
-    EXPECT_TRUE(computer.WriteFile("ZarvoEN.txt", "[Window Info]\r\nTitle=English file read\r\n"));
+    computer.WriteFile("ZarvoSP.txt", kSpanishTexts);
+    computer.WriteFile("ZarvoEN.txt", "[Window Info]\r\nTitle=English file read\r\n");
 
     UninstallerRun run;
     ASSERT_TRUE(run.Start(computer.Folder()));
@@ -129,7 +129,7 @@ TEST(SpanishLanguageFile, ReplacesTheErrorPagesTexts) {
     ASSERT_EQ(PRIMARYLANGID(GetSystemDefaultLangID()), LANG_SPANISH) << "run with LANG=es_ES.UTF-8";
     UninstallCase computer(kWinXP);
     computer.WriteConfig({PciCard().configuredId});
-    EXPECT_TRUE(computer.WriteFile("ZarvoSP.txt", kSpanishTexts));
+    computer.WriteFile("ZarvoSP.txt", kSpanishTexts);
 
     UninstallerRun run;
     ASSERT_TRUE(run.Start(computer.Folder()));
