@@ -54,6 +54,7 @@ std::optional<DWORD> ClientManagerKit::Install(const std::string& language) cons
         zwtest::RunProgram(zwtest::QuoteArgument(programFolder_ + "\\oemcm_probe.exe") + " " + language,
                            // the install waits up to its own limit for Setup.exe to end
                            kClientManagerSetupWaitMs + zwtest::kHungProgramMs);
+    EXPECT_TRUE(run.started);
     if (!run.finished) return std::nullopt;
     return run.exitCode;
 }

@@ -63,7 +63,7 @@ void OemScenario::Write() const {
     for (const auto& [section, line] : lines_) sections[section] += line + "\r\n";
     std::string text;
     for (const auto& [section, body] : sections) text += "[" + section + "]\r\n" + body;
-    folder_.WriteFile("scenario.ini", text);
+    EXPECT_TRUE(folder_.WriteFile("scenario.ini", text));
 }
 
 std::vector<std::string> OemScenario::JournalLines() const { return ReadLines(folder_ / "journal.txt"); }

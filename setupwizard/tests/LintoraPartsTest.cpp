@@ -126,8 +126,8 @@ TEST(RedirectedProcess, FindsAProgramGivenByItsBareName) {
 // PELK beside this program, kept busy by a scan that takes longer than the wait.
 TEST(PelkRun, OutlivingItsWaitReadsAsStillActiveAndIsLeftRunning) {
     zwtest::TempDir dir;
-    dir.WriteFile("World.ini", std::string("[World]\nScanDelayMs=15000\n") + pelktest::kBrandAdapter +
-                                   pelktest::kGatewayWep);
+    EXPECT_TRUE(dir.WriteFile("World.ini", std::string("[World]\nScanDelayMs=15000\n") + pelktest::kBrandAdapter +
+                                   pelktest::kGatewayWep));
     SetEnvironmentVariableA("TARNUAPI_WORLD", (dir / "World.ini").c_str());
     // The three-second wait is what is tested: PELK's scan takes fifteen.
     const PelkRun run = RunPelk("-ssid \"123456789012\" -enckey \"0123456789\" -skipcminstall \"1\"", 3000);

@@ -15,8 +15,8 @@ TEST(LintoraLongRun, WaitsForPelksAnswerAndStartsNoSecondRun) {
     wizardtest::Answers answers;
     answers.keyDialog = wizardtest::TypeEachThenCancel({{"123456789012", "0123456789",
                                                          [&] {
-                                                             folder.Dir().WriteFile("CMR\\SetupControl.ini",
-                                                                                    "[Setup]\nDelayMs=70000\n");
+                                                             EXPECT_TRUE(folder.Dir().WriteFile("CMR\\SetupControl.ini",
+                                                                                    "[Setup]\nDelayMs=70000\n"));
                                                              folder.Pelk().SetWorld(pelktest::kBrandAdapter);
                                                          },
                                                          [&](HWND dialog) {

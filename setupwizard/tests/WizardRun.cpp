@@ -155,13 +155,13 @@ WizardFolder::WizardFolder() {
     const zwtest::TempDir& dir = pelk_.Dir();
     for (const char* file : {"Lintora.exe", "cardpres.exe", "WAZRV48.DLL", "WAZRV48B.DLL", "WAZRV51.DLL",
                              "WAZRV51B.DLL", "ipconfig.exe"})
-        dir.CopyIn(bin + file, file);
+        EXPECT_TRUE(dir.CopyIn(bin + file, file));
     pelk_.ShipClientManager();
-    dir.CopyIn(bin + "Setup.exe", "ClientManager\\Setup.exe");
-    dir.CopyIn(bin + "CmZRV.exe", "ClientManager\\CmZRV.exe");
+    EXPECT_TRUE(dir.CopyIn(bin + "Setup.exe", "ClientManager\\Setup.exe"));
+    EXPECT_TRUE(dir.CopyIn(bin + "CmZRV.exe", "ClientManager\\CmZRV.exe"));
     for (const char* language : {"en", "es"})
-        dir.WriteFile(std::string("ClientManager\\") + language + "\\setup.iss",
-                      AnswerFileText(OemClientManagerDestination()));
+        EXPECT_TRUE(dir.WriteFile(std::string("ClientManager\\") + language + "\\setup.iss",
+                                  AnswerFileText(OemClientManagerDestination())));
     ForgetLintoraLog();
     RemoveResumeShortcut();
     pelktest::ForgetSetupRun();
@@ -196,7 +196,11 @@ std::unique_ptr<zwtest::ChildProcess> StartWizard(const WizardFolder& folder, co
     auto wizard = std::make_unique<zwtest::ChildProcess>();
     const std::string line =
         zwtest::QuoteArgument(folder.LintoraPath()) + (arguments.empty() ? "" : " " + arguments);
-    if (!wizard->Start(line, folder.Dir().Path())) return nullptr;
+    const ::testing::AssertionResult started = wizard->Start(line, folder.Dir().Path());
+    if (!started) {
+        ADD_FAILURE() << started.message();
+        return nullptr;
+    }
     return wizard;
 }
 

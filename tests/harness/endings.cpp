@@ -41,7 +41,8 @@ void SignalOwnUnixProcess(int signal) {
 DWORD ShowAWindowInAnotherProgram() {
     const zwtest::ProcessResult run =
         zwtest::RunProgram(zwtest::QuoteArgument(zwtest::ExeDirectory() + "\\harness_child.exe") + " window InTurn 1");
-    return run.started && run.finished ? run.exitCode : 1;
+    EXPECT_TRUE(run.finished);
+    return run.finished ? run.exitCode : 1;
 }
 
 void ShowWindowsInTurn() {

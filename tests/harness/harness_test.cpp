@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "TestSupport.h"
 
@@ -53,11 +54,57 @@ TEST(RunProgram, EndsAProgramThatOutlivesItsLimit) {
     const ProcessResult result = RunProgram(ChildPath() + " window Lingering 60", 1500);
     EXPECT_TRUE(result.started);
     EXPECT_FALSE(result.finished);
+    EXPECT_EQ(std::string(result.finished.message()),
+              ChildPath() + " window Lingering 60 was still running after 1500 ms and was ended");
 }
 
 TEST(RunProgram, ReportsAProgramThatCannotStart) {
     const ProcessResult result = RunProgram("\"C:\\no such folder\\missing.exe\"");
     EXPECT_FALSE(result.started);
+    const std::string said = "CreateProcess of \"C:\\no such folder\\missing.exe\" failed: " +
+                             WindowsErrorText(ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(std::string(result.started.message()), said);
+    EXPECT_EQ(std::string(result.finished.message()), said);
+}
+
+// What Windows says of an error follows its code; a code it has no text for stays bare.
+TEST(WindowsErrorText, IsTheCodeAndWhatWindowsSaysOfIt) {
+    const std::string known = WindowsErrorText(ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(known.rfind("2 (", 0), 0u) << known;
+    EXPECT_GT(known.size(), std::string("2 ()").size()) << known;
+    EXPECT_EQ(known.back(), ')') << known;
+    EXPECT_EQ(known.find_first_of("\r\n"), std::string::npos) << known;
+    EXPECT_EQ(WindowsErrorText(0x2FFFFFFF), std::to_string(0x2FFFFFFF));
+}
+
+// A set-up step that fails names itself, what it worked on and the Windows error, so a
+// case that cannot set up says why.
+TEST(TestSupport, ASetUpStepThatFailsSaysWhichAndTheWindowsError) {
+    TempDir dir;
+    ASSERT_TRUE(dir.WriteFile("plain.txt", "a file where a folder is needed"));
+    const std::string missing = "C:\\no such folder\\missing.exe";
+    const struct {
+        const char* step;
+        std::function<::testing::AssertionResult()> take;
+        std::string said;
+    } cases[] = {
+        {"copying a missing file in", [&] { return dir.CopyIn(missing, "copied.exe"); },
+         "copying " + missing + " to " + (dir / "copied.exe") + " failed: " + WindowsErrorText(ERROR_PATH_NOT_FOUND)},
+        {"writing below a file", [&] { return dir.WriteFile("plain.txt\\inner.txt", "x"); },
+         "making " + (dir / "plain.txt\\inner.txt") + " failed: " + WindowsErrorText(ERROR_PATH_NOT_FOUND)},
+        {"starting a missing program",
+         [&] {
+             ChildProcess child;
+             return child.Start(QuoteArgument(missing));
+         },
+         "CreateProcess of " + QuoteArgument(missing) + " failed: " + WindowsErrorText(ERROR_FILE_NOT_FOUND)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        const ::testing::AssertionResult result = c.take();
+        EXPECT_FALSE(result);
+        EXPECT_EQ(std::string(result.message()), c.said);
+    }
 }
 
 struct VersionCase {

@@ -14,8 +14,8 @@ namespace {
 
 constexpr char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
 
-int Fail(const char* step) {
-    std::printf("forced restart: %s\n", step);
+int Fail(const std::string& step) {
+    std::printf("forced restart: %s\n", step.c_str());
     return 2;
 }
 
@@ -30,7 +30,8 @@ int main() {
         return Fail("cannot write the RunOnce entry");
 
     UninstallerRun run;
-    if (!run.Start(computer.Folder())) return Fail("the uninstaller did not start");
+    const ::testing::AssertionResult started = run.Start(computer.Folder());
+    if (!started) return Fail(std::string("the uninstaller did not start: ") + started.message());
     HWND complete = UninstallFromStartPage(run);
     if (!complete) return Fail("no Complete page");
     Press(complete, IDOK);

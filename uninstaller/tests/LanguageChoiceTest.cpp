@@ -23,10 +23,11 @@ std::string ExampleHeader(const std::string& file) {
 // The Start page's header when the folder holds the example Config.ini and these files.
 std::string HeaderShown(const std::vector<std::string>& files) {
     zwtest::TempDir folder;
-    for (const char* name : {"Config.ini", "ZarvoLogo.ico"}) folder.CopyIn(ExampleFile(name), name);
-    for (const std::string& name : files) folder.CopyIn(ExampleFile(name), name);
+    for (const char* name : {"Config.ini", "ZarvoLogo.ico"}) EXPECT_TRUE(folder.CopyIn(ExampleFile(name), name));
+    for (const std::string& name : files) EXPECT_TRUE(folder.CopyIn(ExampleFile(name), name));
     UninstallerProcess program;
-    if (!program.Start(folder.Path())) return "(not started)";
+    const ::testing::AssertionResult started = program.Start(folder.Path());
+    if (!started) return "(not started: " + std::string(started.message()) + ")";
     HWND page = program.WaitForPage(IDC_START_TOP_PICTURE);
     const std::string header = page ? ControlText(page, IDC_HEADER) : "(no page)";
     if (page) PressButton(page, IDCANCEL);

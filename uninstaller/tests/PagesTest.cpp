@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(UninstallerPages, ExitAndTheRestartPromptsNoEndTheChainWithTheThreadsQuit) {
-    dir_.WriteFile("Config.ini", "[Reboot]\r\nWinXP=no\r\n");
+    EXPECT_TRUE(dir_.WriteFile("Config.ini", "[Reboot]\r\nWinXP=no\r\n"));
     PressingPage<CCompletePage> complete(IDOK);
     complete.DoModal();
     EXPECT_TRUE(complete.atDestroy.pending) << "EXIT with \"no\"";
@@ -106,7 +106,7 @@ TEST_F(UninstallerPages, StartPageAddsTheAboutItemToItsSystemMenu) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.item);
-        dir_.WriteFile("ZarvoEN.txt", row.languageFile);
+        EXPECT_TRUE(dir_.WriteFile("ZarvoEN.txt", row.languageFile));
         MenuReadingStartPage start;
         start.DoModal();
         using Item = std::pair<UINT, std::string>;

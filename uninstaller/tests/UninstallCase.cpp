@@ -24,7 +24,10 @@ std::string SystemFolder() {
 
 void WriteWholeFile(const std::string& path, const std::string& contents) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return;
+    if (file == INVALID_HANDLE_VALUE) {
+        ADD_FAILURE() << zwtest::StepFailed("making " + path).message();
+        return;
+    }
     DWORD written = 0;
     WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
     CloseHandle(file);
@@ -115,11 +118,11 @@ void UninstallCase::WriteConfig(const std::vector<std::string>& ids, const std::
         config << "\r\n[Reboot]\r\n" << m_family.rebootKey << "=" << rebootValue << "\r\n";
     }
     WriteFile("Config.ini", config.str());
-    m_folder.CopyIn(zwtest::ExeDirectory() + "\\uninstaller-examples\\ZarvoLogo.ico", "ZarvoLogo.ico");
+    EXPECT_TRUE(m_folder.CopyIn(zwtest::ExeDirectory() + "\\uninstaller-examples\\ZarvoLogo.ico", "ZarvoLogo.ico"));
 }
 
 void UninstallCase::WriteFile(const std::string& name, const std::string& contents) {
-    m_folder.WriteFile(name, contents);
+    EXPECT_TRUE(m_folder.WriteFile(name, contents));
 }
 
 void UninstallCase::AddFile(const std::string& path, const std::string& contents) {
@@ -134,7 +137,9 @@ bool UninstallCase::FileExists(const std::string& path) {
 
 void UninstallCase::UseRemovalLibrary(const std::string& builtFileName) {
     DeleteFileA(RemovalLibraryPath().c_str());
-    if (!builtFileName.empty()) m_folder.CopyIn(zwtest::ExeDirectory() + "\\" + builtFileName, "Dostrel.dll");
+    if (!builtFileName.empty()) {
+        EXPECT_TRUE(m_folder.CopyIn(zwtest::ExeDirectory() + "\\" + builtFileName, "Dostrel.dll"));
+    }
 }
 
 void UninstallCase::SetRemoval(const std::string& id, const std::string& behaviour) {

@@ -61,7 +61,7 @@ const char* PageName(Page page) {
     return "?";
 }
 
-bool UninstallerRun::Start(const std::string& caseFolder) {
+::testing::AssertionResult UninstallerRun::Start(const std::string& caseFolder) {
     const std::string program = zwtest::ExeDirectory() + "\\ZarvoUninstall.exe";
     return process_.Start(zwtest::QuoteArgument(program), caseFolder);
 }

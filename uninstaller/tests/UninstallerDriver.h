@@ -18,8 +18,9 @@ const char* PageName(Page page);
 
 class UninstallerRun {
 public:
-    // Starts the program with the case folder as its current directory.
-    bool Start(const std::string& caseFolder);
+    // Starts the program with the case folder as its current directory; fails with the
+    // Windows error when it cannot.
+    ::testing::AssertionResult Start(const std::string& caseFolder);
 
     // The visible top-level window of that page, waited for up to the limit.
     HWND WaitFor(Page page, DWORD timeoutMs = zwtest::kHungProgramMs);

@@ -2,8 +2,11 @@
 
 namespace uninstallertest {
 
-bool UninstallerProcess::Start(const std::string& startFolder, const std::string& windowsVersion) {
-    if (!zwtest::SetWindowsVersion("ZarvoUninstall.exe", windowsVersion)) return false;
+::testing::AssertionResult UninstallerProcess::Start(const std::string& startFolder,
+                                                     const std::string& windowsVersion) {
+    if (!zwtest::SetWindowsVersion("ZarvoUninstall.exe", windowsVersion)) {
+        return ::testing::AssertionFailure() << "pinning ZarvoUninstall.exe to " << windowsVersion << " failed";
+    }
     return process_.Start(zwtest::QuoteArgument(zwtest::ExeDirectory() + "\\ZarvoUninstall.exe"), startFolder);
 }
 

@@ -13,8 +13,8 @@ namespace uninstallertest {
 class UninstallerProcess {
 public:
     // Pins the program's Windows version and starts it with `startFolder` as its
-    // current directory.
-    bool Start(const std::string& startFolder, const std::string& windowsVersion = "winxp");
+    // current directory; fails with the step and the Windows error.
+    ::testing::AssertionResult Start(const std::string& startFolder, const std::string& windowsVersion = "winxp");
 
     // The program's visible dialog that holds a control with this id (a page), or
     // the visible message box; null when none shows within the time.

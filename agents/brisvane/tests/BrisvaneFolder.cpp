@@ -64,23 +64,27 @@ BrisvaneFolder::BrisvaneFolder(const ShippedParts& parts) {
     // The store and the setup's record outlive a run: each folder starts a new world.
     ForgetOemStore();
     ForgetSetupRun();
-    folder_.CopyIn(Built("Brisvane.exe"), "Brisvane.exe");
-    if (parts.cardTest) folder_.CopyIn(Built("cardpres.exe"), "cardpres.exe");
+    EXPECT_TRUE(folder_.CopyIn(Built("Brisvane.exe"), "Brisvane.exe"));
+    if (parts.cardTest) {
+        EXPECT_TRUE(folder_.CopyIn(Built("cardpres.exe"), "cardpres.exe"));
+    }
     if (parts.libraries) {
         for (const char* library : {"WAZRV48.DLL", "WAZRV48B.DLL", "WAZRV51.DLL", "WAZRV51B.DLL"}) {
-            folder_.CopyIn(Built(library), library);
+            EXPECT_TRUE(folder_.CopyIn(Built(library), library));
         }
     }
     if (parts.clientManager) {
-        if (parts.setupProgram) folder_.CopyIn(Built("Setup.exe"), "ClientManager\\Setup.exe");
-        folder_.CopyIn(Built("CmZRV.exe"), "ClientManager\\CmZRV.exe");
-        folder_.WriteFile("ClientManager\\en\\setup.iss",
-                          std::string("[") + kDestinationSection + "]\r\nszDir=" + InstalledFolder() + "\r\n");
-        folder_.WriteFile("ClientManager\\es\\setup.iss",
+        if (parts.setupProgram) {
+            EXPECT_TRUE(folder_.CopyIn(Built("Setup.exe"), "ClientManager\\Setup.exe"));
+        }
+        EXPECT_TRUE(folder_.CopyIn(Built("CmZRV.exe"), "ClientManager\\CmZRV.exe"));
+        EXPECT_TRUE(folder_.WriteFile("ClientManager\\en\\setup.iss",
+                          std::string("[") + kDestinationSection + "]\r\nszDir=" + InstalledFolder() + "\r\n"));
+        EXPECT_TRUE(folder_.WriteFile("ClientManager\\es\\setup.iss",
                           std::string("[") + kDestinationSection + "]\r\nszDir=" + (folder_ / "Instalado") +
-                              "\r\n");
+                              "\r\n"));
         if (!parts.setupControl.empty()) {
-            folder_.WriteFile("ClientManager\\SetupControl.ini", parts.setupControl);
+            EXPECT_TRUE(folder_.WriteFile("ClientManager\\SetupControl.ini", parts.setupControl));
         }
     }
     UseWorld(World());
@@ -102,7 +106,7 @@ void BrisvaneFolder::UseWorld(const World& world) const {
         ini += "[Profile" + std::to_string(index + 1) + "]\r\nName=" + world.profiles[index].name +
                "\r\nSSID=" + world.profiles[index].ssid + "\r\nKey=\r\n";
     }
-    folder_.WriteFile("scenario.ini", ini);
+    EXPECT_TRUE(folder_.WriteFile("scenario.ini", ini));
 }
 
 BrisvaneOutcome BrisvaneFolder::Run(const std::vector<std::string>& words) const {
@@ -116,6 +120,10 @@ BrisvaneOutcome BrisvaneFolder::Run(const std::vector<std::string>& words) const
     const std::string outputPath = folder_ / "output.txt";
     HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (output == INVALID_HANDLE_VALUE) {
+        ADD_FAILURE() << StepFailed("making " + outputPath).message();
+        return BrisvaneOutcome{};
+    }
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -125,6 +133,7 @@ BrisvaneOutcome BrisvaneFolder::Run(const std::vector<std::string>& words) const
     BrisvaneOutcome outcome;
     const bool started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                         folder_.Path().c_str(), &startup, &process) != FALSE;
+    if (!started) ADD_FAILURE() << StepFailed("CreateProcess of " + commandLine).message();
     CloseHandle(output);
     if (!started) return outcome;
 

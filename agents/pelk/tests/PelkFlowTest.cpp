@@ -1,4 +1,5 @@
 // What the agent prints, and how many scans it makes for a network that shows late.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "PelkRunFixture.h"
@@ -26,6 +27,32 @@ TEST(PelkConsole, TheInstallPrintsTheSetupCommandLine) {
     EXPECT_EQ(folder.Output(), "sClientManagerSetupCmd = \"" + staging + "\\Setup.exe\" -s -f1\"" + staging +
                                    "\\setup.iss\" MHONLY NOBOOT\n"
                                    "Installed Ruk Client Manager\n");
+}
+
+// A run that cannot be set going fails its case naming the step and the Windows error,
+// not only with no exit code.
+TEST(PelkConsole, ARunThatCannotStartSaysWhichStepAndWhy) {
+    const struct {
+        const char* what;
+        std::function<void(const zwtest::TempDir&)> spoil;
+        std::string said;  // the start of the failure's text, up to the Windows error's code
+    } cases[] = {
+        {"the program is missing", [](const zwtest::TempDir& dir) { DeleteFileA((dir / "PELK.exe").c_str()); },
+         "CreateProcess of \"%DIR%\\PELK.exe\" -ssid failed: 2 ("},
+        {"its output file cannot be made",
+         [](const zwtest::TempDir& dir) { CreateDirectoryA((dir / "output.txt").c_str(), nullptr); },
+         "making %DIR%\\output.txt failed: 5 ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PelkFolder folder;
+        c.spoil(folder.Dir());
+        std::string said = c.said;
+        said.replace(said.find("%DIR%"), 5, folder.Dir().Path());
+        std::optional<DWORD> code;
+        EXPECT_NONFATAL_FAILURE(code = folder.Run("-ssid", "win2k"), said);
+        EXPECT_EQ(code, std::nullopt);
+    }
 }
 
 struct LateNetworkCase {

@@ -73,14 +73,16 @@ std::string PelkFolder::AnswerFolder(const std::string& lang, const std::string&
 void PelkFolder::PlaceCardUtility(const std::string& folder) const {
     const std::string relative = folder.substr(dir_.Path().size() + 1) + "\\";
     for (const char* file : {"TARNUCFG.exe", "TARNUEUI.dll", "TarnuApi.dll"}) {
-        if (dir_.Exists(std::string("CMR\\") + file)) dir_.CopyIn(dir_ / ("CMR\\" + std::string(file)), relative + file);
+        if (dir_.Exists(std::string("CMR\\") + file)) {
+            EXPECT_TRUE(dir_.CopyIn(dir_ / ("CMR\\" + std::string(file)), relative + file));
+        }
     }
 }
 
 PelkFolder::PelkFolder() {
     const std::string bin = zwtest::ExeDirectory() + "\\";
-    dir_.CopyIn(bin + "PELK.exe", "PELK.exe");
-    dir_.CopyIn(bin + "TarnuApi.dll", "TarnuApi.dll");
+    EXPECT_TRUE(dir_.CopyIn(bin + "PELK.exe", "PELK.exe"));
+    EXPECT_TRUE(dir_.CopyIn(bin + "TarnuApi.dll", "TarnuApi.dll"));
     SetWorld("");
 }
 
@@ -98,7 +100,7 @@ void PelkFolder::SetWorld(const std::string& sections) {
 }
 
 void PelkFolder::RewriteWorld(const std::string& sections) {
-    dir_.WriteFile("World.ini", "[World]\nScanDelayMs=100\nJournal=journal.txt\n" + sections);
+    EXPECT_TRUE(dir_.WriteFile("World.ini", "[World]\nScanDelayMs=100\nJournal=journal.txt\n" + sections));
 }
 
 int PelkFolder::JournalCount(const std::string& call) const {
@@ -110,55 +112,64 @@ int PelkFolder::JournalCount(const std::string& call) const {
 
 void PelkFolder::UseDefaultWorld() {
     zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
-    dir_.CopyIn(zwtest::ExeDirectory() + "\\TarnuWorld.ini", "World.ini");
+    EXPECT_TRUE(dir_.CopyIn(zwtest::ExeDirectory() + "\\TarnuWorld.ini", "World.ini"));
     SetEnvironmentVariableA("TARNUAPI_WORLD", WorldPathOf(dir_).c_str());
 }
 
 void PelkFolder::ShipClientManager(const std::string& control) {
     const std::string bin = zwtest::ExeDirectory() + "\\";
-    dir_.CopyIn(bin + "Setup.exe", "CMR\\Setup.exe");
+    EXPECT_TRUE(dir_.CopyIn(bin + "Setup.exe", "CMR\\Setup.exe"));
     // The card utility the install puts in place; our service stand-in when the real one
     // is not built, as PELK only starts it.
     if (GetFileAttributesA((bin + "TARNUCFG.exe").c_str()) != INVALID_FILE_ATTRIBUTES) {
-        dir_.CopyIn(bin + "TARNUCFG.exe", "CMR\\TARNUCFG.exe");
-        dir_.CopyIn(bin + "TARNUEUI.dll", "CMR\\TARNUEUI.dll");
-        dir_.CopyIn(bin + "TarnuApi.dll", "CMR\\TarnuApi.dll");
+        EXPECT_TRUE(dir_.CopyIn(bin + "TARNUCFG.exe", "CMR\\TARNUCFG.exe"));
+        EXPECT_TRUE(dir_.CopyIn(bin + "TARNUEUI.dll", "CMR\\TARNUEUI.dll"));
+        EXPECT_TRUE(dir_.CopyIn(bin + "TarnuApi.dll", "CMR\\TarnuApi.dll"));
     } else {
-        dir_.CopyIn(bin + "tarnusvr.exe", "CMR\\TARNUCFG.exe");
+        EXPECT_TRUE(dir_.CopyIn(bin + "tarnusvr.exe", "CMR\\TARNUCFG.exe"));
     }
     for (const char* lang : {"en", "es"}) {
         const std::string folder = std::string("CMR\\") + lang + "\\";
         // One folder named with its trailing "\", one without: both must work.
-        dir_.WriteFile(folder + "setup.iss", AnswerFileText(AnswerFolder(lang, "setup") + "\\"));
-        dir_.WriteFile(folder + "UIOnly.iss", AnswerFileText(AnswerFolder(lang, "UIOnly")));
-        dir_.WriteFile(folder + "MHOnly.iss", AnswerFileText(AnswerFolder(lang, "MHOnly")));
+        EXPECT_TRUE(dir_.WriteFile(folder + "setup.iss", AnswerFileText(AnswerFolder(lang, "setup") + "\\")));
+        EXPECT_TRUE(dir_.WriteFile(folder + "UIOnly.iss", AnswerFileText(AnswerFolder(lang, "UIOnly"))));
+        EXPECT_TRUE(dir_.WriteFile(folder + "MHOnly.iss", AnswerFileText(AnswerFolder(lang, "MHOnly"))));
     }
-    if (!control.empty()) dir_.WriteFile("CMR\\SetupControl.ini", "[Setup]\n" + control);
+    if (!control.empty()) {
+        EXPECT_TRUE(dir_.WriteFile("CMR\\SetupControl.ini", "[Setup]\n" + control));
+    }
 }
 
 std::optional<DWORD> PelkFolder::Run(const std::string& words, const char* windowsVersion,
                                      DWORD timeoutMs) {
-    if (!Start(words, windowsVersion)) return std::nullopt;
+    const ::testing::AssertionResult started = Start(words, windowsVersion);
+    if (!started) {
+        ADD_FAILURE() << started.message();
+        return std::nullopt;
+    }
     return WaitForExit(timeoutMs);
 }
 
-bool PelkFolder::Start(const std::string& words, const char* windowsVersion) {
+::testing::AssertionResult PelkFolder::Start(const std::string& words, const char* windowsVersion) {
     zwtest::SetWindowsVersion("PELK.exe", windowsVersion);
     std::string line = zwtest::QuoteArgument(dir_ / "PELK.exe") + (words.empty() ? "" : " " + words);
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     HANDLE output = CreateFileA((dir_ / "output.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
                                 CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (output == INVALID_HANDLE_VALUE) return false;
+    if (output == INVALID_HANDLE_VALUE) return zwtest::StepFailed("making " + (dir_ / "output.txt"));
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = output;
     startup.hStdError = output;
-    const BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        dir_.Path().c_str(), &startup, &process_);
+    const ::testing::AssertionResult started =
+        CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, dir_.Path().c_str(), &startup,
+                       &process_)
+            ? ::testing::AssertionSuccess()
+            : zwtest::StepFailed("CreateProcess of " + line);
     CloseHandle(output);
     if (!started) process_ = {};
-    return started != FALSE;
+    return started;
 }
 
 std::optional<DWORD> PelkFolder::WaitForExit(DWORD timeoutMs) {

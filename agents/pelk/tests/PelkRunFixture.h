@@ -50,8 +50,9 @@ public:
     // it did not end in time. Its standard output is kept for Output().
     std::optional<DWORD> Run(const std::string& words, const char* windowsVersion,
                              DWORD timeoutMs = zwtest::kHungProgramMs);
-    // The same run, started and left to run; WaitForExit ends it.
-    bool Start(const std::string& words, const char* windowsVersion);
+    // The same run, started and left to run; WaitForExit ends it. Fails with the step
+    // that could not be done and the Windows error.
+    ::testing::AssertionResult Start(const std::string& words, const char* windowsVersion);
     std::optional<DWORD> WaitForExit(DWORD timeoutMs = zwtest::kHungProgramMs);
     // What the last run printed, with line ends as "\n".
     std::string Output() const;

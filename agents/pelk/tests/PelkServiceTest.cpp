@@ -30,7 +30,7 @@ TEST_P(PelkVendorServiceStop, EndsTheFirstRunningInstance) {
     folder.SetWorld(kBrandAdapter);
     folder.ShipClientManager();
     // Started from a folder of its own: found by its file name alone.
-    folder.Dir().CopyIn(zwtest::ExeDirectory() + "\\tarnusvr.exe", "Vendor Service\\tarnusvr.exe");
+    EXPECT_TRUE(folder.Dir().CopyIn(zwtest::ExeDirectory() + "\\tarnusvr.exe", "Vendor Service\\tarnusvr.exe"));
     std::vector<std::unique_ptr<zwtest::ChildProcess>> services;
     for (int i = 0; i < GetParam().instances; ++i) {
         services.push_back(std::make_unique<zwtest::ChildProcess>());

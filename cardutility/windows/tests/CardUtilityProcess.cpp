@@ -21,7 +21,7 @@ void UseWorld(const zwtest::TempDir& dir, const std::string& contents) {
 }
 
 void RewriteWorld(const zwtest::TempDir& dir, const std::string& contents) {
-    dir.WriteFile("World.ini", "[World]\nScanDelayMs=50\n" + contents);
+    EXPECT_TRUE(dir.WriteFile("World.ini", "[World]\nScanDelayMs=50\n" + contents));
 }
 
 std::string CardUtilityCommand(const std::string& switches) {

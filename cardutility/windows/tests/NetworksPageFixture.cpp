@@ -13,10 +13,10 @@ std::ostream& operator<<(std::ostream& out, const ListRow& row) {
 void NetworksPageFixture::WriteNetworksWorld(const std::string& sections, const std::string& adapterLines) {
     // The stand-in reloads (and seeds an emptied store again) only when the text changed.
     static int worlds = 0;
-    dir_.WriteFile("World.ini", "; world " + std::to_string(++worlds) +
+    EXPECT_TRUE(dir_.WriteFile("World.ini", "; world " + std::to_string(++worlds) +
                                     "\n[World]\nScanDelayMs=50\nJournal=journal.txt\n"
                                 "[Adapter:{A}]\nRegString=0001\nDriverDescription=Card A\n" +
-                                    adapterLines + sections);
+                                    adapterLines + sections));
 }
 
 std::vector<ListRow> NetworksPageFixture::Rows(const CListCtrl& list) {

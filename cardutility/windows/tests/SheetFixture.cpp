@@ -50,7 +50,7 @@ void SheetFixture::WriteWorld(const WorldOptions& options) {
                  std::to_string(options.rssi) + "\nRates=82 84 8B 96\n";
     }
     world += "[Profile:1]\nSSID=" + options.ssid + "\n[Preferred:{A}]\n1=1|" + options.ssid + "|1|1\n";
-    dir_.WriteFile("World.ini", world);
+    EXPECT_TRUE(dir_.WriteFile("World.ini", world));
 }
 
 void SheetFixture::MakeSheet(bool withAdapter) {

@@ -31,8 +31,9 @@ int RunAgain() {
     PROCESS_INFORMATION process{};
     std::string commandLine = GetCommandLineA();
     if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-        std::fprintf(stderr, "cannot run %s again under its pinned version (Windows error %lu)\n", commandLine.c_str(),
-                     GetLastError());
+        std::fprintf(stderr, "%s\n",
+                     zwtest::StepFailed("CreateProcess of " + commandLine + " again under its pinned version")
+                         .message());
         return 2;
     }
     WaitForSingleObject(process.hProcess, INFINITE);

@@ -2,27 +2,18 @@
 
 namespace zwtest {
 
-namespace {
-
-bool CreateChild(const std::string& commandLine, const std::string& workingDirectory,
-                 PROCESS_INFORMATION* info) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    std::string mutableLine = commandLine;
-    return CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
-                          info) != FALSE;
-}
-
-}  // namespace
-
 ProcessResult RunProgram(const std::string& commandLine, DWORD timeoutMs,
                          const std::string& workingDirectory) {
     ProcessResult result;
     ChildProcess child;
     result.started = child.Start(commandLine, workingDirectory);
-    if (result.started) {
-        result.finished = child.Wait(timeoutMs, &result.exitCode);
+    if (!result.started) {
+        result.finished = ::testing::AssertionFailure() << result.started.message();
+    } else if (child.Wait(timeoutMs, &result.exitCode)) {
+        result.finished = ::testing::AssertionSuccess();
+    } else {
+        result.finished = ::testing::AssertionFailure()
+                          << commandLine << " was still running after " << timeoutMs << " ms and was ended";
     }
     return result;
 }
@@ -31,9 +22,17 @@ ChildProcess::~ChildProcess() {
     Terminate();
 }
 
-bool ChildProcess::Start(const std::string& commandLine, const std::string& workingDirectory) {
+::testing::AssertionResult ChildProcess::Start(const std::string& commandLine, const std::string& workingDirectory) {
     Terminate();
-    return CreateChild(commandLine, workingDirectory, &info_);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::string mutableLine = commandLine;
+    if (!CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup, &info_)) {
+        info_ = {};
+        return StepFailed("CreateProcess of " + commandLine);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 bool ChildProcess::Wait(DWORD timeoutMs, DWORD* exitCode) {

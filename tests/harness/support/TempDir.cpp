@@ -53,12 +53,17 @@ TempDir::~TempDir() {
     RemoveTree(path_);
 }
 
-bool TempDir::WriteFile(const std::string& relative, const std::string& contents) const {
+::testing::AssertionResult TempDir::WriteFile(const std::string& relative, const std::string& contents) const {
     const std::string full = *this / relative;
     MakeFolders(full.substr(0, full.find_last_of('\\')));
-    std::ofstream out(full, std::ios::binary | std::ios::trunc);
-    out << contents;
-    return static_cast<bool>(out);
+    HANDLE file = CreateFileA(full.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return StepFailed("making " + full);
+    DWORD written = 0;
+    const BOOL wrote = ::WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
+    ::testing::AssertionResult result =
+        wrote ? ::testing::AssertionSuccess() : StepFailed("writing " + full);
+    CloseHandle(file);
+    return result;
 }
 
 std::optional<std::string> TempDir::ReadFile(const std::string& relative) const {
@@ -73,10 +78,11 @@ bool TempDir::Exists(const std::string& relative) const {
     return GetFileAttributesA((*this / relative).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool TempDir::CopyIn(const std::string& sourcePath, const std::string& relative) const {
+::testing::AssertionResult TempDir::CopyIn(const std::string& sourcePath, const std::string& relative) const {
     const std::string full = *this / relative;
     MakeFolders(full.substr(0, full.find_last_of('\\')));
-    return CopyFileA(sourcePath.c_str(), full.c_str(), FALSE) != FALSE;
+    if (!CopyFileA(sourcePath.c_str(), full.c_str(), FALSE)) return StepFailed("copying " + sourcePath + " to " + full);
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace zwtest

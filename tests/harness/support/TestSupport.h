@@ -1,6 +1,7 @@
 // Helpers for tests that drive whole Windows programs under Wine.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
@@ -17,10 +18,20 @@ namespace zwtest {
 // window of its own.
 constexpr DWORD kHungProgramMs = 120000;
 
+// ---- Windows errors ----
+// "2 (The system cannot find the file specified.)": the code and what Windows says of it.
+std::string WindowsErrorText(DWORD code);
+// A failure naming the step and the thread's last Windows error, e.g.
+// "CreateProcess of X failed: 2 (...)". Call it right after the failing call.
+::testing::AssertionResult StepFailed(const std::string& step);
+
 // ---- processes ----
 struct ProcessResult {
-    bool started = false;
-    bool finished = false;  // false: still running at the time limit (it was ended)
+    // Failed with the Windows error when the program could not be started.
+    ::testing::AssertionResult started = ::testing::AssertionFailure();
+    // Failed saying why when it did not end by itself: not started, or still running at
+    // the time limit (it was ended).
+    ::testing::AssertionResult finished = ::testing::AssertionFailure();
     DWORD exitCode = 0;
 };
 
@@ -36,7 +47,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
-    bool Start(const std::string& commandLine, const std::string& workingDirectory = "");
+    // Fails with the Windows error when the program cannot be started.
+    ::testing::AssertionResult Start(const std::string& commandLine, const std::string& workingDirectory = "");
     // True with the exit code once it has ended within the limit (0: has it ended yet).
     bool Wait(DWORD timeoutMs = kHungProgramMs, DWORD* exitCode = nullptr);
     void Terminate();
@@ -75,11 +87,11 @@ public:
 
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& relative) const { return path_ + "\\" + relative; }
-    // Writes a file, making its folders.
-    bool WriteFile(const std::string& relative, const std::string& contents) const;
+    // Writes a file, making its folders; fails with the step and the Windows error.
+    ::testing::AssertionResult WriteFile(const std::string& relative, const std::string& contents) const;
     std::optional<std::string> ReadFile(const std::string& relative) const;
     bool Exists(const std::string& relative) const;
-    bool CopyIn(const std::string& sourcePath, const std::string& relative) const;
+    ::testing::AssertionResult CopyIn(const std::string& sourcePath, const std::string& relative) const;
 
 private:
     std::string path_;
