@@ -95,11 +95,15 @@ void UninstallCase::AddRegistryEntry(const Adapter& adapter) {
 void UninstallCase::AddAdapter(const Adapter& adapter, bool readOnlyDriverFile) {
     AddRegistryEntry(adapter);
 
-    const std::string driver = DriverFolder() + adapter.driverFile;
     CreateDirectoryA(DriverFolder().c_str(), nullptr);
-    WriteWholeFile(driver, "driver of " + adapter.description);
-    if (readOnlyDriverFile) SetFileAttributesA(driver.c_str(), FILE_ATTRIBUTE_READONLY);
-    m_files.push_back(driver);
+    // A driver name that is no plain file name is only a registry entry: the case itself
+    // places what such a name would lead to.
+    if (!adapter.driverFile.empty() && adapter.driverFile.find_first_of("\\/:") == std::string::npos) {
+        const std::string driver = DriverFolder() + adapter.driverFile;
+        WriteWholeFile(driver, "driver of " + adapter.description);
+        if (readOnlyDriverFile) SetFileAttributesA(driver.c_str(), FILE_ATTRIBUTE_READONLY);
+        m_files.push_back(driver);
+    }
 
     const std::string inf = InfFilePath(adapter);
     CreateDirectoryA((WindowsFolder() + "\\Inf").c_str(), nullptr);
