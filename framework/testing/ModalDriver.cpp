@@ -1,5 +1,7 @@
 #include "ModalDriver.h"
 
+#include "TestSupport.h"
+
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <prsht.h>
@@ -58,22 +60,22 @@ std::vector<HWND> Children(HWND parent) {
 // Puts the text on the clipboard, owned by `owner`; a step that fails says which and why.
 bool PutOnClipboard(HWND owner, const std::string& text) {
     if (!OpenClipboard(owner)) {
-        ADD_FAILURE() << "OpenClipboard failed, error " << GetLastError();
+        ADD_FAILURE() << zwtest::StepFailed("OpenClipboard").message();
         return false;
     }
     bool placed = false;
     HGLOBAL memory = nullptr;
     if (!EmptyClipboard()) {
-        ADD_FAILURE() << "EmptyClipboard failed, error " << GetLastError();
+        ADD_FAILURE() << zwtest::StepFailed("EmptyClipboard").message();
     } else if (!(memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1))) {
-        ADD_FAILURE() << "GlobalAlloc of " << text.size() + 1 << " bytes failed, error " << GetLastError();
+        ADD_FAILURE() << zwtest::StepFailed("GlobalAlloc of " + std::to_string(text.size() + 1) + " bytes").message();
     } else {
         std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
         GlobalUnlock(memory);
         // The clipboard owns the memory once it took it.
         placed = SetClipboardData(CF_TEXT, memory) != nullptr;
         if (!placed) {
-            ADD_FAILURE() << "SetClipboardData failed, error " << GetLastError();
+            ADD_FAILURE() << zwtest::StepFailed("SetClipboardData").message();
             GlobalFree(memory);
         }
     }
