@@ -28,10 +28,7 @@ CNolvaroMasterControlWindow::~CNolvaroMasterControlWindow() {
 LRESULT CNolvaroMasterControlWindow::OnCreateWindow(WPARAM wParam, LPARAM lParam) {
     if (OnCreate(wParam, lParam) == -1) return -1;
     ScanAdapters();
-    if (m_sheets.empty()) {
-        CreateAdapterlessSheet();
-        m_bNoAdapter = true;
-    }
+    if (m_sheets.empty()) m_bNoAdapter = CreateAdapterlessSheet();
     return 0;
 }
 
@@ -51,7 +48,9 @@ std::unique_ptr<CNolvaroPropertySheet> CNolvaroMasterControlWindow::MakeSheet(CW
     auto sheet = std::make_unique<CNolvaroPropertySheet>(IDS_APPLICATION_NAME, nullptr, 0);
     if (m_bStartHidden) sheet->m_bStartHidden = true;
     sheet->BindAdapter(adapter, driver);
-    sheet->Create(nullptr);
+    // A sheet without a window has no tray icon and never reports closed; its adapter
+    // is tried again at the next device change.
+    if (!sheet->Create(nullptr)) return nullptr;
     return sheet;
 }
 
@@ -80,6 +79,7 @@ void CNolvaroMasterControlWindow::ScanAdapters() {
             entry.sheet->BindAdapter(entry.adapter.get(), entry.driver.get());
         } else {
             entry.sheet = MakeSheet(entry.adapter.get(), entry.driver.get());
+            if (!entry.sheet) continue;
         }
         CWrapNetAdapter* adapter = entry.adapter.get();
         m_sheets[key] = std::move(entry);
@@ -87,8 +87,11 @@ void CNolvaroMasterControlWindow::ScanAdapters() {
     }
 }
 
-void CNolvaroMasterControlWindow::CreateAdapterlessSheet() {
-    m_sheets[kNoAdapterKey].sheet = MakeSheet(nullptr, nullptr);
+bool CNolvaroMasterControlWindow::CreateAdapterlessSheet() {
+    std::unique_ptr<CNolvaroPropertySheet> sheet = MakeSheet(nullptr, nullptr);
+    if (!sheet) return false;
+    m_sheets[kNoAdapterKey].sheet = std::move(sheet);
+    return true;
 }
 
 void CNolvaroMasterControlWindow::DisableWzcOnce(CWrapNetAdapter* adapter, const std::string& key) {
@@ -107,8 +110,7 @@ LRESULT CNolvaroMasterControlWindow::OnDeviceChange(WPARAM event, LPARAM) {
         m_adapters.Refresh();
         ScanAdapters();
         if (m_sheets.empty()) {
-            CreateAdapterlessSheet();
-            m_bNoAdapter = true;
+            m_bNoAdapter = CreateAdapterlessSheet();
         } else if (!m_bNoAdapter) {
             DropVanishedAdapters();
         }
@@ -128,7 +130,7 @@ void CNolvaroMasterControlWindow::DropVanishedAdapters() {
             SheetEntry entry = std::move(it->second);
             m_sheets.erase(it);
             entry.sheet->BindAdapter(nullptr, nullptr);
-            KeepWhileDialogOpen(entry);
+            KeepWhileInUse(entry);
             m_sheets[kNoAdapterKey].sheet = std::move(entry.sheet);
             m_bNoAdapter = true;
             return;
@@ -138,25 +140,33 @@ void CNolvaroMasterControlWindow::DropVanishedAdapters() {
     }
 }
 
+// A device change and the timer below can arrive inside a modal loop (the tray
+// menu, a box, a dialog, the file dialog) that a handler of the sheet, a page or the
+// tray icon runs; that handler resumes on their objects once its loop ends. Only this
+// window's own handler running means no such loop is under us.
+bool CNolvaroMasterControlWindow::MayBeInUse(const CNolvaroPropertySheet& sheet) {
+    return sheet.HasOpenDialog() || zwf::RunningMessageHandlers() > 1;
+}
+
 // Deleting a sheet deregisters its vendor callbacks; the library waits there for one
 // in flight (servicing the message it sends us), so none runs on a deleted sheet.
 void CNolvaroMasterControlWindow::RetireSheet(SheetEntry entry) {
-    if (entry.sheet->IsClosed() || !entry.sheet->HasOpenDialog()) {
+    if (!MayBeInUse(*entry.sheet)) {
         DeleteKeptObjectsOf(entry.sheet.get());
         return;  // deleted here and now
     }
-    // A dialog of the sheet is running: the sheet closes through its own chain and
-    // is deleted, with its adapter objects, once its window has ended. That dialog's
-    // modal loop may run under another sheet's dialog and end only after it, so the
-    // sheet leaves the screen now.
-    entry.sheet->PostMessage(WM_APP_CLOSE_DIALOGS);
+    // The sheet closes through its own chain and is deleted, with its adapter
+    // objects, once its window has ended and no loop runs under us. A loop of its
+    // own may run under another sheet's dialog and end only after it, so the sheet
+    // leaves the screen now.
+    if (!entry.sheet->IsClosed()) entry.sheet->PostMessage(WM_APP_CLOSE_DIALOGS);
     entry.sheet->TakeOffScreen();
     m_retiredSheets.push_back(std::move(entry));
     SetTimer(RETIRED_SHEETS_TIMER, kCloseWaitMs);
 }
 
-void CNolvaroMasterControlWindow::KeepWhileDialogOpen(SheetEntry& entry) {
-    if (!entry.sheet->HasOpenDialog()) return;  // the entry's objects go with it
+void CNolvaroMasterControlWindow::KeepWhileInUse(SheetEntry& entry) {
+    if (!MayBeInUse(*entry.sheet)) return;  // the entry's objects go with it
     m_keptAdapterObjects.push_back({entry.sheet.get(), std::move(entry.adapter), std::move(entry.driver)});
     SetTimer(RETIRED_SHEETS_TIMER, kCloseWaitMs);
 }
@@ -167,9 +177,10 @@ void CNolvaroMasterControlWindow::DeleteKeptObjectsOf(const CNolvaroPropertyShee
 
 void CNolvaroMasterControlWindow::DeleteFinishedLeftovers() {
     std::erase_if(m_keptAdapterObjects,
-                  [](const KeptAdapterObjects& kept) { return !kept.sheet->HasOpenDialog(); });
-    // A closed sheet has no dialog open, so nothing kept still points to it.
-    std::erase_if(m_retiredSheets, [](const SheetEntry& entry) { return entry.sheet->IsClosed(); });
+                  [](const KeptAdapterObjects& kept) { return !MayBeInUse(*kept.sheet); });
+    // A retired sheet deleted here had its kept objects deleted above, by the same test.
+    std::erase_if(m_retiredSheets,
+                  [](const SheetEntry& entry) { return entry.sheet->IsClosed() && !MayBeInUse(*entry.sheet); });
     if (m_retiredSheets.empty() && m_keptAdapterObjects.empty()) KillTimer(RETIRED_SHEETS_TIMER);
 }
 

@@ -43,11 +43,14 @@ private:
     void ScanAdapters();
     bool ReadAdapterKey(int index, char (&key)[260]);
     bool HasSheetFor(const std::string& key) const;
+    // Null when the sheet's window could not be made.
     std::unique_ptr<CNolvaroPropertySheet> MakeSheet(CWrapNetAdapter* adapter, CWrapDriverInterface* driver);
-    void CreateAdapterlessSheet();
+    // False when its window could not be made: the map is left as it was.
+    bool CreateAdapterlessSheet();
     void DropVanishedAdapters();
+    static bool MayBeInUse(const CNolvaroPropertySheet& sheet);
     void RetireSheet(SheetEntry entry);
-    void KeepWhileDialogOpen(SheetEntry& entry);
+    void KeepWhileInUse(SheetEntry& entry);
     void DeleteKeptObjectsOf(const CNolvaroPropertySheet* sheet);
     void DeleteFinishedLeftovers();
     void DisableWzcOnce(CWrapNetAdapter* adapter, const std::string& key);
@@ -59,11 +62,11 @@ private:
     // sheet that LAUNCH brings forward is the one with the lowest key.
     std::map<std::string, SheetEntry> m_sheets;
     // Sheets of vanished adapters on their way out through the close chain, kept
-    // until their open dialogs have ended.
+    // until their modal loops have ended.
     std::vector<SheetEntry> m_retiredSheets;
-    // The adapter objects of the last sheet, unbound while one of its dialogs ran: a
-    // device change arrives inside that dialog's modal loop, and the dialog's code
-    // resumes on them. Deleted once the sheet has no dialog open.
+    // The adapter objects of the last sheet, unbound while one of its modal loops ran:
+    // a device change arrives inside that loop, and the code that runs it resumes on
+    // them. Deleted once no such loop runs.
     struct KeptAdapterObjects {
         const CNolvaroPropertySheet* sheet;  // still one of m_sheets; not owned
         std::unique_ptr<CWrapNetAdapter> adapter;

@@ -142,4 +142,10 @@ bool PreTranslateThreadMessage(MSG& msg);
 // posted again so that every enclosing loop ends too. Returns false on WM_QUIT.
 bool RunModalLoop(const bool& ended);
 
+// How many of the framework's message handlers run on this thread, nested in each
+// other. A handler that finds more than its own was reached from inside another
+// handler's modal loop (a menu, box or dialog) or sent message: that code resumes on
+// whatever this one deletes.
+int RunningMessageHandlers();
+
 }  // namespace zwf

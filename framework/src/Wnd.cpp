@@ -12,6 +12,7 @@ const char kObjectProperty[] = "zwf.CWnd";
 const char kFrameworkClass[] = "ZwfWnd";
 
 thread_local CWnd* t_pendingCreation = nullptr;
+thread_local int t_runningHandlers = 0;
 
 // The system may create its input-method window first, inside our creation call.
 bool IsInputMethodWindow(HWND hwnd) {
@@ -45,6 +46,7 @@ LRESULT WindowAccess::Dispatch(CWnd& w, UINT message, WPARAM wParam, LPARAM lPar
     zwf::Message m{message, wParam, lParam};
     const zwf::Message* outer = w.m_current;
     w.m_current = &m;
+    ++t_runningHandlers;
     LRESULT result = 0;
     try {
         result = w.WindowProc(message, wParam, lParam);
@@ -52,6 +54,7 @@ LRESULT WindowAccess::Dispatch(CWnd& w, UINT message, WPARAM wParam, LPARAM lPar
         // No exception may cross the system's window procedure; the message counts as handled.
         OutputDebugStringA("zwframework: exception in a message handler\n");
     }
+    --t_runningHandlers;
     w.m_current = outer;
     return result;
 }
@@ -308,6 +311,10 @@ bool RunModalLoop(const bool& ended) {
         }
     }
     return true;
+}
+
+int RunningMessageHandlers() {
+    return t_runningHandlers;
 }
 
 }  // namespace zwf

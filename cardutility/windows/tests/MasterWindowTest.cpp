@@ -1,5 +1,6 @@
 // The master control window in-process, with the application object the program has:
-// the help command's route and the adapter objects of a sheet whose dialog is open.
+// the help command's route, sheets that cannot be made, and the objects of a sheet
+// whose adapter goes while a modal loop of its own runs.
 #include <ModalDriver.h>
 #include <TarnuResourceIds.h>
 #include <TestSupport.h>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,15 +61,19 @@ CNolvaroPropertySheet* SheetOfCard(const std::string& card) {
     return nullptr;
 }
 
-void ClickAdvancedScan(CNolvaroPropertySheet& sheet, bool wait) {
+void ClickNetworksButton(CNolvaroPropertySheet& sheet, int id, bool wait) {
     CWnd& page = sheet.m_wirelessNetworksPage;
-    const WPARAM click = MAKEWPARAM(IDC_NETWORKS_ADVANCED_SCAN, BN_CLICKED);
-    const LPARAM button = reinterpret_cast<LPARAM>(page.GetDlgItem(IDC_NETWORKS_ADVANCED_SCAN)->m_hWnd);
+    const WPARAM click = MAKEWPARAM(id, BN_CLICKED);
+    const LPARAM button = reinterpret_cast<LPARAM>(page.GetDlgItem(id)->m_hWnd);
     if (wait) {
         page.SendMessage(WM_COMMAND, click, button);
     } else {
         page.PostMessage(WM_COMMAND, click, button);
     }
+}
+
+void ClickAdvancedScan(CNolvaroPropertySheet& sheet, bool wait) {
+    ClickNetworksButton(sheet, IDC_NETWORKS_ADVANCED_SCAN, wait);
 }
 
 int JournalCount(const zwtest::TempDir& dir, const std::string& call) {
@@ -242,6 +248,184 @@ TEST_F(MasterWindow, WithoutAnOpenDialogTheLastAdaptersObjectsGoAtOnce) {
     master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
     EXPECT_EQ(sheet->GetWindowText(), kApplicationName);
     EXPECT_EQ(JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter"), 1);
+}
+
+// Refuses every dialog window made while it lives, as a system short of resources does.
+class DialogWindowRefusal {
+public:
+    DialogWindowRefusal() : hook_(SetWindowsHookExA(WH_CBT, &Refuse, nullptr, GetCurrentThreadId())) {}
+    ~DialogWindowRefusal() { UnhookWindowsHookEx(hook_); }
+    bool IsActive() const { return hook_ != nullptr; }
+
+private:
+    static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
+        char className[16] = "";
+        if (code == HCBT_CREATEWND) GetClassNameA(reinterpret_cast<HWND>(wParam), className, sizeof className);
+        return lstrcmpA(className, "#32770") == 0 ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK hook_;
+};
+
+// A sheet that was not made leaves no entry behind that would stand for the adapter.
+TEST_F(MasterWindow, AnAdapterWhoseSheetCouldNotBeMadeGetsOneAtTheNextDeviceChange) {
+    {
+        DialogWindowRefusal refusal;
+        ASSERT_TRUE(refusal.IsActive()) << zwtest::StepFailed("SetWindowsHookEx").message();
+        CreateMaster();
+        EXPECT_TRUE(FindSheets().empty());
+    }
+    master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+    const std::vector<CNolvaroPropertySheet*> sheets = FindSheets();
+    ASSERT_EQ(sheets.size(), 1u) << "the adapter whose sheet was not made got none";
+    EXPECT_EQ(sheets[0]->GetWindowText(), std::string(kApplicationName) + " - Card A");
+    EXPECT_FALSE(sheets[0]->m_trayIcon.IsIconHidden());
+}
+
+// Runs `inside` once from within the tray menu's loop, as soon as the menu is up.
+// A menu still up a deadline later is closed, so that the test ends either way.
+class TrayMenuWatch {
+public:
+    explicit TrayMenuWatch(std::function<void()> inside) : inside_(std::move(inside)) {
+        t_watch = this;
+        timer_ = SetTimer(nullptr, 0, 30, &TrayMenuWatch::Tick);
+    }
+    ~TrayMenuWatch() {
+        KillTimer(nullptr, timer_);
+        t_watch = nullptr;
+    }
+    bool Ran() const { return ran_; }
+    bool MenuEndedByItself() const { return !closedByWatch_; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (t_watch) t_watch->OnTick();
+    }
+    void OnTick() {
+        HWND menu = FindWindowA("#32768", nullptr);
+        const bool menuUp = menu && IsWindowVisible(menu);
+        if (!ran_) {
+            if (!menuUp) return;
+            ran_ = true;
+            ranAt_ = GetTickCount();
+            inside_();
+        } else if (menuUp && !closedByWatch_ && GetTickCount() - ranAt_ > zwtest::kHungProgramMs) {
+            closedByWatch_ = true;
+            PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+        }
+    }
+
+    static inline TrayMenuWatch* t_watch = nullptr;
+    std::function<void()> inside_;
+    UINT_PTR timer_ = 0;
+    bool ran_ = false;
+    bool closedByWatch_ = false;
+    DWORD ranAt_ = 0;
+};
+
+// Opens one kind of modal loop of sheet A, calls `inside` from within it once it is
+// up, and returns when the loop has ended; false when the loop had to be ended by the
+// test rather than by the sheet's going.
+using LoopOpener = bool (*)(CNolvaroPropertySheet& sheet, const std::function<void()>& inside);
+
+bool OpenTrayMenu(CNolvaroPropertySheet& sheet, const std::function<void()>& inside) {
+    TrayMenuWatch watch(inside);
+    // Returns when the menu closes.
+    sheet.m_trayIcon.SendMessage(WM_APP_TRAY_NOTIFY, IDR_TRAY_MENU, WM_RBUTTONUP);
+    EXPECT_TRUE(watch.Ran()) << "the tray menu did not show";
+    return watch.MenuEndedByItself();
+}
+
+// The steps lead to the loop; the last one is the loop's own window.
+bool OpenThroughNetworksButton(CNolvaroPropertySheet& sheet, int button, std::vector<zwtest::ModalDriver::Step> steps) {
+    zwtest::ModalDriver driver;
+    for (zwtest::ModalDriver::Step& step : steps) driver.Then(std::move(step));
+    ClickNetworksButton(sheet, button, true);  // returns once every window it opened has ended
+    EXPECT_TRUE(driver.AllStepsRun());
+    return driver.UnexpectedWindows() == 0;
+}
+
+bool OpenAdvancedScan(CNolvaroPropertySheet& sheet, const std::function<void()>& inside) {
+    return OpenThroughNetworksButton(sheet, IDC_NETWORKS_ADVANCED_SCAN, {[&](zwtest::ModalWindow&) { inside(); }});
+}
+
+bool OpenLogFileDialog(CNolvaroPropertySheet& sheet, const std::function<void()>& inside) {
+    return OpenThroughNetworksButton(sheet, IDC_NETWORKS_ADVANCED_SCAN,
+                                     {[](zwtest::ModalWindow& advancedScan) { advancedScan.Press(IDC_SCAN_START_LOGGING); },
+                                      [&](zwtest::ModalWindow&) { inside(); }});
+}
+
+bool OpenNetworkProperties(CNolvaroPropertySheet& sheet, const std::function<void()>& inside) {
+    return OpenThroughNetworksButton(sheet, IDC_NETWORKS_MANUAL_ADD, {[&](zwtest::ModalWindow&) { inside(); }});
+}
+
+// OK on a new network without a name: the page's own box.
+bool OpenPageMessageBox(CNolvaroPropertySheet& sheet, const std::function<void()>& inside) {
+    return OpenThroughNetworksButton(sheet, IDC_NETWORKS_MANUAL_ADD,
+                                     {[](zwtest::ModalWindow& properties) { properties.Press(IDOK); },
+                                      [&](zwtest::ModalWindow& box) {
+                                          EXPECT_TRUE(box.IsMessageBox()) << box.Caption();
+                                          inside();
+                                      }});
+}
+
+struct LoopRow {
+    const char* name;
+    LoopOpener open;
+};
+
+// Adapter A goes while a loop of its sheet runs: the sheet, its pages and its tray
+// object live until the loop has ended, yet leave the screen at once.
+TEST_F(MasterWindow, ASheetOutlivesEveryLoopOfItsOwnThatRunsWhenItsAdapterGoes) {
+    const LoopRow rows[] = {
+        {"the tray menu", &OpenTrayMenu},
+        {"a message box of the page", &OpenPageMessageBox},
+        {"a dialog", &OpenAdvancedScan},
+        {"the file dialog", &OpenLogFileDialog},
+        {"the network properties sheet", &OpenNetworkProperties},
+    };
+    const std::string cardA = AdapterSection("{A}", "0001", "Card A");
+    const std::string cardB = AdapterSection("{B}", "0002", "Card B");
+    for (const LoopRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        RewriteWorld(dir_, "Journal=journal.txt\n" + cardA + cardB);
+        CreateMaster();
+        CNolvaroPropertySheet* sheetA = SheetOfCard("Card A");
+        CNolvaroPropertySheet* sheetB = SheetOfCard("Card B");
+        ASSERT_NE(sheetA, nullptr);
+        ASSERT_NE(sheetB, nullptr);
+        const HWND sheetAWindow = sheetA->m_hWnd;
+
+        bool ran = false, sheetAAlive = false, sheetAShown = true, iconAHidden = false;
+        int adaptersBefore = 0, driversBefore = 0, deletionsInside = -1;
+        const bool endedByItself = row.open(*sheetA, [&] {
+            ran = true;
+            RewriteWorld(dir_, "Journal=journal.txt\n" + cardB);
+            adaptersBefore = JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter");
+            driversBefore = JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface");
+            master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+            deletionsInside = JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter") - adaptersBefore +
+                              JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface") - driversBefore;
+            sheetAAlive = CWnd::FromHandlePermanent(sheetAWindow) == sheetA;
+            sheetAShown = IsWindowVisible(sheetAWindow);
+            if (sheetAAlive) iconAHidden = sheetA->m_trayIcon.IsIconHidden();  // not read once freed
+        });
+        ASSERT_TRUE(ran);
+        EXPECT_TRUE(sheetAAlive) << "A's sheet was deleted while its loop still ran";
+        EXPECT_EQ(deletionsInside, 0) << "A's adapter objects were deleted while its loop still ran";
+        EXPECT_FALSE(sheetAShown);
+        EXPECT_TRUE(iconAHidden);
+        EXPECT_TRUE(endedByItself) << "the loop stayed on screen after its sheet's adapter went";
+        // Once the loop has ended, A's sheet goes with its adapter objects.
+        EXPECT_TRUE(zwtest::WaitUntil([&] {
+            return FindSheets().size() == 1 &&
+                   JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface") > driversBefore;
+        }));
+        EXPECT_EQ(FindSheet(), sheetB);
+        EXPECT_EQ(JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter") - adaptersBefore, 1);
+        EXPECT_EQ(JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface") - driversBefore, 1);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
