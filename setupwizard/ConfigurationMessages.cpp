@@ -15,6 +15,12 @@ const char* ConfigurationMessageFor(int exitCode) {
         case PELK_SAVE_FAILED: return "Could not save profile";
         case PELK_SUPPLICANT_NOT_LOADED: return "Wireless driver supplicant not loaded!";
         case PELK_WZC_MANAGES_ADAPTER: return "Wireless driver supplicant is disabled!";
+        // The network is configured all the same: what failed is the install.
+        case PELK_CLIENT_MANAGER_NOT_INSTALLED: return kInstallFailedText;
         default: return kConfigurationFailedText;
     }
+}
+
+UINT ConfigurationMessageIcon(int exitCode) {
+    return exitCode == PELK_CLIENT_MANAGER_NOT_INSTALLED ? MB_ICONWARNING : MB_ICONINFORMATION;
 }

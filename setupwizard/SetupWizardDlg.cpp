@@ -125,7 +125,7 @@ void CSetupWizardDlg::ConfigureThroughAgent(const std::string& serial, const std
     if (m_waitWindow) m_waitWindow->ShowAndPaint();
     const PelkRun run = RunPelk(ConfigurationArguments(serial, key), kConfigurationWaitMs);
     if (m_waitWindow) m_waitWindow->ShowWindow(SW_HIDE);
-    ShowMessage(ConfigurationMessageFor(run.exitCode), MB_ICONINFORMATION);
+    ShowMessage(ConfigurationMessageFor(run.exitCode), ConfigurationMessageIcon(run.exitCode));
     DebugLog("Configure Wireless Exit Code = %d\n", run.exitCode);
     if (run.exitCode == 0) {
         configured = 1;

@@ -8,6 +8,7 @@ enum PelkExitCode : int {
     PELK_BAD_SERIAL_NUMBER = 3005,
     PELK_BAD_KEY = 3006,
     PELK_WZC_NOT_DISABLED = 3007,
+    // The client manager did not install; a configure run has configured the network all the same.
     PELK_CLIENT_MANAGER_NOT_INSTALLED = 3008,
     PELK_NO_ADAPTER = 4001,
     PELK_ATTACH_FAILED = 4002,

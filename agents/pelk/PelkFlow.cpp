@@ -94,9 +94,13 @@ int RunPelk(const std::vector<std::string>& words) {
         return PELK_WZC_NOT_DISABLED;
     }
     KillVendorService();
+    bool installed = true;
     if (!line.skipCmInstall) {
-        if (!InstallClientManager(lang, line.cmInstallType)) return PELK_CLIENT_MANAGER_NOT_INSTALLED;
-        if (line.onlyCm) return PELK_SUCCESS;
+        installed = InstallClientManager(lang, line.cmInstallType);
+        if (line.onlyCm) return installed ? PELK_SUCCESS : PELK_CLIENT_MANAGER_NOT_INSTALLED;
     }
-    return ConfigureNetwork(controller, line, networkName, key);
+    // A client manager that did not install must not cost the user the network:
+    // configure all the same, and tell of the install only when that succeeded.
+    if (const int result = ConfigureNetwork(controller, line, networkName, key)) return result;
+    return installed ? PELK_SUCCESS : PELK_CLIENT_MANAGER_NOT_INSTALLED;
 }

@@ -17,7 +17,9 @@ struct Outcome {
     std::string world;  // the world at Begin; empty keeps the gateway's
     int exitCode;
     const char* message;
-    bool pelkGone = false;  // PELK.exe taken away at Begin, after the detection used it
+    const char* icon = "information";
+    // A file of the folder taken away at Begin, after the detection and the first install used it.
+    const char* goneAtBegin = nullptr;
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* out) { *out << outcome.name; }
@@ -47,7 +49,10 @@ std::vector<Outcome> Outcomes() {
         {"NameRefusedIsGeneral", WithFault("CWrapProfiles::Add=0x80070057"), PELK_PROFILE_NAME_REFUSED,
          kConfigurationFailedText},
         // A PELK that cannot start reads as -1.
-        {"PelkMissingIsGeneral", kGatewayWorld, -1, kConfigurationFailedText, true},
+        {"PelkMissingIsGeneral", kGatewayWorld, -1, kConfigurationFailedText, "information", "PELK.exe"},
+        // PELK configures the network all the same; what failed is the install.
+        {"ClientManagerSetupMissing", kGatewayWorld, PELK_CLIENT_MANAGER_NOT_INSTALLED, kInstallFailedText, "warning",
+         "CMR\\Setup.exe"},
     };
 }
 
@@ -68,13 +73,13 @@ TEST_P(LintoraOutcome, ShowsItsMessageAndLetsTheUserTryAgain) {
     folder_->SetFamily(Family::Tarnu);
     bool beginEnabledAgain = false;
     int showings = 0;
-    const std::string pelk = folder_->Dir() / "PELK.exe";
-    const std::string pelkAway = pelk + ".away";
+    const std::string gone = outcome.goneAtBegin ? folder_->Dir() / outcome.goneAtBegin : "";
+    const std::string goneAway = gone + ".away";
     auto typeThenCancel = wizardtest::TypeEachThenCancel({{"123456789012", "0123456789",
                                                            [&] {
                                                                folder_->Pelk().SetWorld(outcome.world);
-                                                               if (outcome.pelkGone)
-                                                                   MoveFileA(pelk.c_str(), pelkAway.c_str());
+                                                               if (outcome.goneAtBegin)
+                                                                   MoveFileA(gone.c_str(), goneAway.c_str());
                                                            },
                                                            nullptr}});
     wizardtest::Answers answers;
@@ -83,12 +88,12 @@ TEST_P(LintoraOutcome, ShowsItsMessageAndLetsTheUserTryAgain) {
         typeThenCancel(seen);
     };
     const auto run = wizardtest::RunWizard(*folder_, "", "win2k", answers, 300000);
-    if (outcome.pelkGone) MoveFileA(pelkAway.c_str(), pelk.c_str());
+    if (outcome.goneAtBegin) MoveFileA(goneAway.c_str(), gone.c_str());
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.Sequence(), (std::vector<std::string>{"gateway", "key dialog", outcome.message, "key dialog"}));
     ASSERT_EQ(run.seen.size(), 4u);
     EXPECT_EQ(run.seen[2].caption, kWizardCaption);
-    EXPECT_STREQ(wizardtest::BoxIconName(run.seen[2].icon), "information");
+    EXPECT_STREQ(wizardtest::BoxIconName(run.seen[2].icon), outcome.icon);
     EXPECT_TRUE(beginEnabledAgain);
     const auto log = wizardtest::LintoraLogLines();
     ASSERT_FALSE(log.empty());

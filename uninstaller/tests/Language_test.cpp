@@ -1,7 +1,7 @@
 // Every page's texts from a Spanish language file (the test runs on a Spanish
 // system), the list headings and the Error page among them, the info lines by
 // the fit rule, the popup widened for its long text, and the About box of the
-// Start page's system menu.
+// Start page's system menu with the case's own logo.
 #include <gtest/gtest.h>
 
 #include "UninstallCase.h"
@@ -32,6 +32,94 @@ const char kSpanishTexts[] =
 const std::string kTitle = "Desinstalador inal\xe1mbrico Zarvo 802.11g";
 const std::string kListHeading = "Descripci\xf3n del dispositivo";
 
+// The case's logo, unlike the program's own icon that the About template shows
+// without one: 32 x 32 pixels of 24 bits, opaque, its left half one colour and its
+// right half another, so a logo drawn shifted or mirrored does not pass either.
+constexpr COLORREF kLogoLeft = RGB(0x20, 0x80, 0x40);
+constexpr COLORREF kLogoRight = RGB(0xC0, 0x30, 0xA0);
+constexpr int kLogoSide = 32;
+
+template <typename Record>
+void Append(std::string& bytes, const Record& record) {
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+std::string TwoColourLogo() {
+    const DWORD colourBytes = kLogoSide * kLogoSide * 3;
+    const DWORD maskBytes = kLogoSide * kLogoSide / 8;  // one bit a pixel, rows already 4-byte aligned
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = kLogoSide;
+    header.biHeight = 2 * kLogoSide;  // the colours, then the mask
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    const WORD directory[3] = {0, 1, 1};  // reserved, type icon, one image
+    std::string bytes;
+    Append(bytes, directory);
+#pragma pack(push, 1)
+    struct {
+        BYTE width, height, colours, reserved;
+        WORD planes, bitCount;
+        DWORD size, offset;
+    } entry{kLogoSide, kLogoSide, 0, 0, 1, 24, static_cast<DWORD>(sizeof header) + colourBytes + maskBytes, 0};
+#pragma pack(pop)
+    entry.offset = static_cast<DWORD>(bytes.size() + sizeof entry);
+    Append(bytes, entry);
+    Append(bytes, header);
+    for (int row = 0; row < kLogoSide; ++row) {
+        for (int column = 0; column < kLogoSide; ++column) {
+            const COLORREF colour = column < kLogoSide / 2 ? kLogoLeft : kLogoRight;
+            const BYTE pixel[3] = {GetBValue(colour), GetGValue(colour), GetRValue(colour)};
+            Append(bytes, pixel);
+        }
+    }
+    bytes.append(maskBytes, '\0');  // every pixel opaque
+    return bytes;
+}
+
+// How many pixels of the control, as the screen shows it, are not the logo's.
+int PixelsUnlikeTheLogo(HWND control) {
+    RECT area{};
+    GetClientRect(control, &area);
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return -1;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int unlike = -1;
+    if (bitmap) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        if (BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY)) {
+            GdiFlush();
+            const DWORD* pixel = static_cast<const DWORD*>(bits);
+            unlike = 0;
+            for (int row = 0; row < height; ++row) {
+                for (int column = 0; column < width; ++column, ++pixel) {
+                    const COLORREF colour = column < width / 2 ? kLogoLeft : kLogoRight;
+                    const DWORD expected = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+                    if ((*pixel & 0xFFFFFF) != expected) ++unlike;
+                }
+            }
+        }
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return unlike;
+}
+
 LONG Width(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -45,6 +133,7 @@ TEST(SpanishLanguageFile, ReplacesTheTextsOfEveryPage) {
     computer.WriteConfig({PciCard().configuredId}, "Yes");
     computer.WriteFile("ZarvoSP.txt", kSpanishTexts);
     computer.WriteFile("ZarvoEN.txt", "[Window Info]\r\nTitle=English file read\r\n");
+    computer.WriteFile("ZarvoLogo.ico", TwoColourLogo());
 
     UninstallerRun run;
     ASSERT_TRUE(run.Start(computer.Folder()));
@@ -63,7 +152,11 @@ TEST(SpanishLanguageFile, ReplacesTheTextsOfEveryPage) {
     ASSERT_TRUE(about);
     EXPECT_EQ(Text(about), "Acerca del desinstalador Zarvo...");
     EXPECT_EQ(ControlText(about, IDOK), "Aceptar");
-    EXPECT_TRUE(zwtest::SendWithTimeout(Control(about, IDC_ABOUT_ICON), STM_GETICON, 0, 0).value_or(0) != 0);
+    // The template's own icon is there without the logo too: only the pixels tell them apart.
+    HWND icon = Control(about, IDC_ABOUT_ICON);
+    int unlike = -1;
+    EXPECT_TRUE(zwtest::WaitUntil([&] { return (unlike = PixelsUnlikeTheLogo(icon)) == 0; }))
+        << unlike << " pixels of the About box's icon are not the logo's";
     SaveShot("spanish-about", about);
     Press(about, IDOK);
     Press(start, IDOK);

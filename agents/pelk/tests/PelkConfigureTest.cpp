@@ -114,13 +114,24 @@ const char kPreferredAlphaBeta[] =
 
 const std::string kGatewayWorld = std::string(kBrandAdapter) + kGatewayWep;
 
-TEST(PelkConfigure, TheWizardsRunLeavesAProfileThatConnects) {
+const char kWizardConfigure[] =
+    "-ssid \" 123456789012 \" -enckey \" 0123456789 \" -active \"1\" -cminstalltype \"102\" -userprovided \"1\"";
+
+struct WizardRunCase {
+    const char* what;
+    std::string words;
+    DWORD expected;
+};
+
+void PrintTo(const WizardRunCase& c, std::ostream* out) { *out << c.what; }
+
+class PelkWizardRun : public testing::TestWithParam<WizardRunCase> {};
+
+// The folder ships no CMR, so a run that installs finds no setup to start.
+TEST_P(PelkWizardRun, LeavesAProfileThatConnects) {
     PelkFolder folder;
     folder.SetWorld(kGatewayWorld);
-    ASSERT_EQ(folder.Run("-ssid \" 123456789012 \" -enckey \" 0123456789 \" -active \"1\" "
-                         "-cminstalltype \"102\" -userprovided \"1\" -skipcminstall 1",
-                         "win2k"),
-              0u);
+    ASSERT_EQ(folder.Run(GetParam().words, "win2k"), GetParam().expected);
     const std::vector<StoredProfile> stored = StoredProfiles();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, "0");
@@ -131,6 +142,13 @@ TEST(PelkConfigure, TheWizardsRunLeavesAProfileThatConnects) {
     EXPECT_EQ(PreferredList(), (std::vector<PreferredItem>{{"ZARVO012", 1}}));
     EXPECT_TRUE(ConnectsTo("ZARVO012"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Installs, PelkWizardRun,
+    testing::Values(WizardRunCase{"InstallSkipped", std::string(kWizardConfigure) + " -skipcminstall 1", 0},
+                    // The network is configured all the same, and the exit tells of the install.
+                    WizardRunCase{"SetupMissing", kWizardConfigure, 3008}),
+    [](const testing::TestParamInfo<WizardRunCase>& info) { return std::string(info.param.what); });
 
 TEST(PelkConfigure, TheDefaultWorldsWepNetworkConnects) {
     PelkFolder folder;

@@ -57,13 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"OnlyCmWithSkippedInstallConfiguresWithoutTheCredentialCheck",
                  "-onlycm 1 -skipcminstall 1 -ssid ZARVO012 -enckey 0123456789 -userprovided 1", kGatewayWorld, "win2k",
                  0},
-        ExitCase{"CapitalisedOptionIsNotTheOption", "-CARDPRES 1", kGatewayWorld, "win2k", 3008},
+        // Read as a configure run of the network without a name, which no scan finds.
+        ExitCase{"CapitalisedOptionIsNotTheOption", "-CARDPRES 1", kGatewayWorld, "win2k", 4007},
         ExitCase{"ElevenDigitSerialAndBadKey",
                  "-ssid 12345678901 -enckey xyz -userprovided 1 -skipcminstall 1", kGatewayWorld, "win2k", 3005},
         ExitCase{"LowerCaseKey",
                  "-ssid 123456789012 -enckey abcdef0123 -userprovided 1 -skipcminstall 1", kGatewayWorld, "win2k", 3006},
         ExitCase{"ServiceNotDisabledOnXp", kWizardConfigure, kGatewayWorld, "winxp", 3007},
         ExitCase{"NoClientManagerSetup", "-onlycm 1", kGatewayWorld, "win2k", 3008},
+        // The folder ships no CMR: the configure step's own failure outranks the install's.
+        ExitCase{"ConfigureFailsAfterNoClientManagerSetup",
+                 "-ssid \"123456789012\" -enckey \"0123456789\" -active \"1\" -cminstalltype \"102\" "
+                 "-userprovided \"1\"",
+                 kBrandAdapter, "win2k", 4007},
         ExitCase{"NoAdapterToConfigure", kWizardConfigure, "", "win2k", 4001},
         ExitCase{"NoAdapterAfterSkippedInstall", "-onlycm 1 -skipcminstall 1 -ssid ZARVO012", "", "win2k", 4001},
         ExitCase{"AdapterCountFails", "-cardpres 1", WithFault("CWrapNetAdapters::Count=0x80004005"), "win2k", 4001},
