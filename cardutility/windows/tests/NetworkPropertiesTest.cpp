@@ -354,7 +354,7 @@ TEST_F(NetworkPropertiesTest, OkWritesTheSettersInOrderAndTheProfileReopensAsSto
                                 "SetEnableAES(1)"}),
          IDS_AUTH_WPA_PSK,
          IDS_ENCRYPTION_AES},
-        // 802.1X switched on first: ad hoc turns it off again.
+        // 802.1X switched on first stays on, and written, when ad hoc disables its box.
         {"ad hoc by a click, mixed cells allowed",
          wepNetwork,
          "HomeWEP",
@@ -370,7 +370,7 @@ TEST_F(NetworkPropertiesTest, OkWritesTheSettersInOrderAndTheProfileReopensAsSto
           ok},
          {"SetSSID(\"HomeWEP\")", "SetTxRate(0)", "SetAllowMixedCells(1)", "SetNetworkType(0)", "SetDSFreq(2412000)",
           "SetEnableWPA(0)", "SetAuthenticationMode(0)", "SetEnableTKIP(0)", "SetEnableAES(0)",
-          "SetAuthenticationType(1)"},
+          "SetAuthenticationType(1)", "SetAuthenticationType(5)"},
          IDS_AUTH_OPEN,
          IDS_ENCRYPTION_WEP},
     };
