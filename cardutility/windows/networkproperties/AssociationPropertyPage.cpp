@@ -107,6 +107,7 @@ void CAssociationPropertyPage::FillChannelList() {
 }
 
 BOOL CAssociationPropertyPage::OnSetActive() {
+    const bool firstActivation = m_firstActivation;
     if (m_firstActivation) {
         m_firstActivation = false;
         // Precedence: a stored profile, a key handed in, the network in range.
@@ -132,6 +133,10 @@ BOOL CAssociationPropertyPage::OnSetActive() {
     if (shown >= 0) m_encryptionList.SetCurSel(shown);
     // What the list shows is what a save writes, also when the wanted item is not offered.
     encryption = SelectedData(m_encryptionList, encryption);
+    if (firstActivation) {
+        m_openedAuthentication = authentication;
+        m_openedEncryption = encryption;
+    }
     if (authenticationPage != nullptr) {
         authenticationPage->associationEncryption = encryption;
         // A stored or scanned ad-hoc network, not only a click on the box.
@@ -144,6 +149,12 @@ BOOL CAssociationPropertyPage::OnSetActive() {
 
 void CAssociationPropertyPage::LoadFromStoredProfile() {
     ReadStoredSecurity();
+    // Written back as they are unless the user chooses otherwise.
+    _AUTH_MODE storedMode = AUTH_MODE_OPEN;
+    if (profile->GetAuthenticationMode(&storedMode) == 0) m_storedMode = storedMode;
+    profile->GetEnableTKIP(&m_storedTkip);
+    profile->GetEnableAES(&m_storedAes);
+    profile->GetTxRate(&m_storedTxRate);
     if (encryption == kWep) {
         // A key handed in stays, with its own form and level.
         for (int i = 0; i < 4; ++i) {
@@ -155,7 +166,8 @@ void CAssociationPropertyPage::LoadFromStoredProfile() {
     if (profile->GetNetworkType(&networkType) == 0 && networkType == PORT_TYPE_ADHOC) {
         adHoc = 1;
         int frequency = 0;
-        if (profile->GetDSFreq(&frequency) == 0) SelectChannel(static_cast<DWORD>(frequency));
+        // A stored channel this adapter does not list is kept until the user picks one.
+        if (profile->GetDSFreq(&frequency) == 0) m_keepStoredChannel = !SelectChannel(static_cast<DWORD>(frequency));
     }
     int mixedCells = 0;
     allowMixedCells = profile->GetAllowMixedCells(&mixedCells) == 0 ? mixedCells : 0;
@@ -172,7 +184,7 @@ void CAssociationPropertyPage::ReadStoredWepKey(int index, std::string& key) {
         key = TextFromBuffer(text, sizeof text);
 }
 
-// The save writes both ciphers, so a stored AES profile reopens as AES.
+// A cipher chosen by the user turns the others off, so a stored AES profile reopens as AES.
 void CAssociationPropertyPage::ReadStoredSecurity() {
     _AUTH_TYPE type = AUTH_TYPE_NONE;
     _AUTH_MODE mode = AUTH_MODE_OPEN;
@@ -263,9 +275,11 @@ bool CAssociationPropertyPage::IsAesSupported() {
     return m_binding->driver->GetHighestSupportedEncryption(&highest) == 0 && highest == kAesEncryptionStatus;
 }
 
-void CAssociationPropertyPage::SelectChannel(DWORD frequencyKhz) {
+bool CAssociationPropertyPage::SelectChannel(DWORD frequencyKhz) {
     const int index = m_channelList.FindStringExact(-1, ChannelText(frequencyKhz));
-    if (index >= 0) m_channelList.SetCurSel(index);
+    if (index < 0) return false;
+    m_channelList.SetCurSel(index);
+    return true;
 }
 
 int CAssociationPropertyPage::SelectedData(const CComboBox& list, int none) const {
@@ -345,6 +359,7 @@ void CAssociationPropertyPage::OnEncryptionChanged() {
 
 void CAssociationPropertyPage::OnChannelChanged() {
     channelFrequency = SelectedData(m_channelList, -1);
+    m_keepStoredChannel = false;
     UpdateControlStates();
 }
 
@@ -442,14 +457,15 @@ void CAssociationPropertyPage::OnOK() {
     authentication = SelectedData(m_authenticationList, authentication);
     encryption = SelectedData(m_encryptionList, encryption);
     if (authenticationPage != nullptr) authenticationPage->associationEncryption = encryption;
-    channelFrequency = SelectedData(m_channelList, -1);
+    if (!m_keepStoredChannel) channelFrequency = SelectedData(m_channelList, -1);
     CPropertyPage::OnOK();
 }
 
 bool CAssociationPropertyPage::SaveToProfile() {
     if (profile == nullptr) return true;
     profile->SetSSID(ssid.c_str());
-    profile->SetTxRate(0);
+    // The sheet shows no rate: a stored one stays.
+    profile->SetTxRate(m_storedTxRate);
     profile->SetAllowMixedCells(allowMixedCells);
     if (adHoc) {
         profile->SetNetworkType(PORT_TYPE_ADHOC);
@@ -460,8 +476,8 @@ bool CAssociationPropertyPage::SaveToProfile() {
     }
     profile->SetEnableWPA(0);
     switch (authentication) {
-    case kOpen: profile->SetAuthenticationMode(AUTH_MODE_OPEN); break;
-    case kShared: profile->SetAuthenticationMode(AUTH_MODE_SHARED); break;
+    case kOpen: profile->SetAuthenticationMode(ModeToWrite(AUTH_MODE_OPEN)); break;
+    case kShared: profile->SetAuthenticationMode(ModeToWrite(AUTH_MODE_SHARED)); break;
     case kWpa: profile->SetEnableWPA(1); break;
     case kWpaPsk:
         if (pskChanged) profile->SetWPAPSK(wpaPsk.c_str());
@@ -469,9 +485,12 @@ bool CAssociationPropertyPage::SaveToProfile() {
         break;
     default: break;
     }
-    // Both ciphers written every time, so that a change from one to the other sticks.
-    profile->SetEnableTKIP(encryption == kTkip ? 1 : 0);
-    profile->SetEnableAES(encryption == kAes ? 1 : 0);
+    // Another encryption chosen turns the other ciphers off, so that the profile reopens
+    // with that choice; left as opened, a cipher keeps what is stored, also one this
+    // adapter cannot show.
+    const bool encryptionChosen = encryption != m_openedEncryption;
+    profile->SetEnableTKIP(encryption == kTkip ? 1 : encryptionChosen ? 0 : m_storedTkip);
+    profile->SetEnableAES(encryption == kAes ? 1 : encryptionChosen ? 0 : m_storedAes);
     if (encryption == kDisabled) {
         profile->SetWEPLevel(WEP_LEVEL_NONE);
         profile->SetAuthenticationType(AUTH_TYPE_NONE);
@@ -479,6 +498,12 @@ bool CAssociationPropertyPage::SaveToProfile() {
         SaveWep();
     }
     return true;
+}
+
+// A stored mode that Open and Shared do not name (2, as a new record stores it) stays
+// while the authentication is the one the page opened on.
+_AUTH_MODE CAssociationPropertyPage::ModeToWrite(_AUTH_MODE chosen) const {
+    return m_storedMode && authentication == m_openedAuthentication ? *m_storedMode : chosen;
 }
 
 void CAssociationPropertyPage::SaveWep() {

@@ -6,6 +6,7 @@
 #include <TarnuApi.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "AdapterBinding.h"
@@ -87,7 +88,8 @@ private:
     bool IsNetworkPrivate(const std::string& networkSsid);
     bool IsAdHocNetwork(const std::string& networkSsid, DWORD& frequencyKhz);
     bool IsAesSupported();
-    void SelectChannel(DWORD frequencyKhz);
+    // False when the list has no such channel.
+    bool SelectChannel(DWORD frequencyKhz);
     void UpdateEncryptionList(int forAuthentication);
     void AddEncryptionItem(UINT textId, int data);
     void RemoveEncryptionItem(UINT textId);
@@ -96,6 +98,7 @@ private:
     void UpdateControlStates();
     void EditWpaPsk();
     void EditWepKeys();
+    _AUTH_MODE ModeToWrite(_AUTH_MODE chosen) const;
     void SaveWep();
 
     void OnAuthenticationProperties();
@@ -112,4 +115,13 @@ private:
     AdapterBinding* m_binding = nullptr;  // not owned
     CBssidListCursor m_cursor;
     bool m_firstActivation = true;
+    // What the first activation chose: a save compares the final choices with them.
+    int m_openedAuthentication = kShared;
+    int m_openedEncryption = kWep;
+    // The stored values of settings the page does not show or cannot name.
+    std::optional<_AUTH_MODE> m_storedMode;
+    int m_storedTkip = 0;
+    int m_storedAes = 0;
+    int m_storedTxRate = 0;
+    bool m_keepStoredChannel = false;
 };

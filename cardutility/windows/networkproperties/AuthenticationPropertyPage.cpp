@@ -265,12 +265,11 @@ void CAuthenticationPropertyPage::LoadFromProfile() {
     ReadStoredText(*profile, &CWrapProfile::GetUsername, kLoadTextSize, username);
 }
 
-// WPA always takes 802.1X; Open and Shared only where the page lets it be switched
-// and it is on; WPA-PSK, Disabled encryption and ad hoc never, whatever the hidden
-// check box kept.
+// WPA always takes 802.1X and WPA-PSK never; otherwise the check box decides, also
+// while Disabled encryption or ad hoc keeps it from being switched.
 bool CAuthenticationPropertyPage::Writes8021x() const {
     if (associationAuth == kAuthenticationWpa) return true;
-    return Is8021xSwitchable() && enable8021x != 0;
+    return associationAuth != kAuthenticationWpaPsk && enable8021x != 0;
 }
 
 // The method OK took from the list; else the stored one; else the list's first, PEAP.

@@ -19,8 +19,9 @@ public:
     void SetProfile(CWrapProfile* edited) { profile = edited; }
     // The stored 802.1X settings into the members; running it again is harmless.
     void LoadFromProfile();
-    // Writes 802.1X into the profile when the Association page's final choices
-    // call for it, after that page's own save; always true.
+    // Writes 802.1X into the profile when the check box is on or the Association
+    // page's final choice is WPA, never for WPA-PSK; runs after that page's own save;
+    // always true.
     bool SaveToProfile();
 
     // Hidden check boxes 1077 and 1078: shown nowhere and never stored.

@@ -238,7 +238,8 @@ TEST_F(AuthenticationPageTest, TheAssociationPagesFinalChoiceDecidesWhat8021xWri
         {"Shared", nullptr, true, peapWithUser},
         {"WPA", nullptr, true, peapWithUser},
         {"WPA-PSK", nullptr, true, {}},
-        {"Open", nullptr, true, {}},
+        // Disabled encryption disables the box but keeps it on.
+        {"Open", nullptr, true, peapWithUser},
         {"Open", nullptr, false, {}},
         {"Shared", nullptr, false, {}},
         {"WPA", nullptr, false, {"SetAuthenticationType(5)"}},  // never shown: the first method, PEAP
@@ -298,25 +299,33 @@ TEST_F(AuthenticationPageTest, WpaForces8021xOnAndWpaPskOffAtEachActivation) {
         IDCANCEL);
 }
 
-// What the Association page has chosen before the page is first shown decides what it offers.
-TEST_F(AuthenticationPageTest, OffersNo8021xTheSaveWouldDrop) {
+// Ad hoc and Disabled encryption disable the 802.1X box but keep its value: the method
+// stays editable while it is on, and what the page offers the save writes.
+TEST_F(AuthenticationPageTest, DisabledBoxKeepsItsValueAndTheSaveFollowsIt) {
     struct Case {
         const char* name;
         std::string profile;
         std::vector<Step> before;  // on the Association page
         int checked;
+        std::vector<std::string> eapWrites;
     };
     const Case cases[] = {
-        {"stored ad-hoc LEAP network", std::string(kLeap) + "NetworkType=0\nDSFreq=2437000\n", {}, 1},
+        {"stored ad-hoc LEAP network", std::string(kLeap) + "NetworkType=0\nDSFreq=2437000\n", {}, 1,
+         {"SetAuthenticationType(3)"}},
+        {"stored LEAP network changed to Disabled", kLeap,
+         {OnPage([](zwtest::ModalWindow& page) {
+             page.SelectComboItem(IDC_ASSOC_ENCRYPTION, ComboIndex(page.Handle(), IDC_ASSOC_ENCRYPTION, "Disabled"));
+         })},
+         1, {"SetAuthenticationType(3)"}},
         // Open after Shared selects "Disabled".
         {"Shared changed to Open", "AuthenticationType=1\nAuthenticationMode=1\n", {ChooseAuthentication("Open")},
-         0},
+         0, {}},
         {"ad-hoc box clicked", "AuthenticationType=1\nAuthenticationMode=1\n",
          {OnPage([](zwtest::ModalWindow& page) {
              page.SetCheck(IDC_ASSOC_AD_HOC, BST_CHECKED);
              page.Press(IDC_ASSOC_AD_HOC);
          })},
-         0},
+         0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,18 +335,21 @@ TEST_F(AuthenticationPageTest, OffersNo8021xTheSaveWouldDrop) {
         steps.push_back(OnPage([&](zwtest::ModalWindow& page) {
             EXPECT_EQ(page.GetCheck(IDC_AUTH_ENABLE_8021X), c.checked);
             EXPECT_FALSE(page.IsEnabled(IDC_AUTH_ENABLE_8021X));
-            EXPECT_FALSE(page.IsEnabled(IDC_AUTH_EAP_TYPE));
-            EXPECT_FALSE(page.IsEnabled(IDC_AUTH_EAP_PROPERTIES));
+            EXPECT_EQ(page.IsEnabled(IDC_AUTH_EAP_TYPE), c.checked == 1);
+            EXPECT_EQ(page.IsEnabled(IDC_AUTH_EAP_PROPERTIES), c.checked == 1);
         }));
         steps.push_back(Press(IDOK));
-        EXPECT_EQ(EapWrites(Run(steps)), std::vector<std::string>{});
+        EXPECT_EQ(EapWrites(Run(steps)), c.eapWrites);
         Close();
     }
 }
 
-TEST_F(AuthenticationPageTest, StoredAdHocNetworkWritesNo8021x) {
+// The page never shown: the stored method is written back, after the Association page's WEP type.
+TEST_F(AuthenticationPageTest, StoredAdHocNetworkKeepsIts8021x) {
     OpenStored(std::string(kPeap) + "NetworkType=0\nDSFreq=2437000\n");
-    EXPECT_EQ(EapWrites(Run({Press(IDOK)})), std::vector<std::string>{});
+    const std::string before = StoredSettings("1");
+    EXPECT_EQ(EapWrites(Run({Press(IDOK)})), std::vector<std::string>{"SetAuthenticationType(5)"});
+    EXPECT_EQ(StoredSettings("1"), before);
 }
 
 TEST_F(AuthenticationPageTest, MethodDialogsFilledFromProfileUntilConfirmed) {

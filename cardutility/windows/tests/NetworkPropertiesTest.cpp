@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "CardUtilityMessages.h"
@@ -354,7 +355,7 @@ TEST_F(NetworkPropertiesTest, OkWritesTheSettersInOrderAndTheProfileReopensAsSto
                                 "SetEnableAES(1)"}),
          IDS_AUTH_WPA_PSK,
          IDS_ENCRYPTION_AES},
-        // 802.1X switched on first: ad hoc turns it off again.
+        // 802.1X switched on first stays on, and written, when ad hoc disables its box.
         {"ad hoc by a click, mixed cells allowed",
          wepNetwork,
          "HomeWEP",
@@ -370,7 +371,7 @@ TEST_F(NetworkPropertiesTest, OkWritesTheSettersInOrderAndTheProfileReopensAsSto
           ok},
          {"SetSSID(\"HomeWEP\")", "SetTxRate(0)", "SetAllowMixedCells(1)", "SetNetworkType(0)", "SetDSFreq(2412000)",
           "SetEnableWPA(0)", "SetAuthenticationMode(0)", "SetEnableTKIP(0)", "SetEnableAES(0)",
-          "SetAuthenticationType(1)"},
+          "SetAuthenticationType(1)", "SetAuthenticationType(5)"},
          IDS_AUTH_OPEN,
          IDS_ENCRYPTION_WEP},
     };
@@ -518,6 +519,129 @@ TEST_F(NetworkPropertiesTest, DemoWorldProfilesReopenUnchanged) {
         sheet->authenticationPage.LoadFromProfile();
         ASSERT_EQ(RunAndSave(*sheet, profile, {[](zwtest::ModalWindow& w) { w.Press(IDOK); }}), IDOK);
         EXPECT_EQ(StoredSecurity(name), before);
+    }
+}
+
+// OK on the sheet of a stored profile, with nothing changed, leaves the whole stored
+// profile as it was, also where this adapter cannot show what is stored.
+TEST_F(NetworkPropertiesTest, UnchangedOkLeavesEveryStoredProfileAsItWas) {
+    const std::string peap = "AuthenticationType=5\nUsername=alice\nTunneledUsername=inner\n"
+                             "TunneledPassword=inner-secret\nTunneledAuthenticationType=2\nServerName=radius.example\n";
+    const std::string leap = "AuthenticationType=3\nUsername=bob\nPassword=leap-secret\nEnableCCX=1\n"
+                             "EnableRogueAPDetection=1\nAllowRetryAuthentication=1\nAuthenticationTimeout=500\n";
+    const std::string keys = "WEPKey0=1234567890\nWEPKeyType0=0\nWEPKey2=abcdef0123\nWEPKeyType2=0\n"
+                             "WEPLevel=2\nDefaultKeyId=2\n";
+    const std::string psk = "AuthenticationType=7\nWPAPSK=office-secret\n";
+    const std::string adHoc = "NetworkType=0\nDSFreq=2437000\n";
+    struct Case {
+        const char* name;
+        std::string profile;
+        int highestEncryption;
+        std::string adapterLines;
+    };
+    const Case cases[] = {
+        {"open", "AuthenticationType=0\nAuthenticationMode=0\n", 6, ""},
+        // As the Wireless Networks page stores an open network it adds.
+        {"open, added from the list",
+         "AuthenticationType=0\nAuthenticationMode=2\nAuthenticationTimeout=30\nAllowSubdomain=1\n"
+         "AllowIntermediateCA=1\n", 6, ""},
+        {"open WEP with keys", "AuthenticationType=1\nAuthenticationMode=0\n" + keys, 6, ""},
+        {"shared WEP, 128-bit key 4",
+         "AuthenticationType=1\nAuthenticationMode=1\nWEPKey3=0123456789abcdef0123456789\nWEPKeyType3=2\n"
+         "WEPLevel=6\nDefaultKeyId=3\n", 6, ""},
+        {"WEP with mixed cells, a transmit rate and radio fields",
+         "AuthenticationType=1\nAuthenticationMode=1\nAllowMixedCells=1\nTxRate=22\nBand=2\nDomainCode=16\n"
+         "ProfileDesc=upstairs\n", 6, ""},
+        {"WPA-PSK with TKIP", psk + "EnableTKIP=1\n", 6, ""},
+        {"WPA-PSK with AES", psk + "EnableAES=1\n", 6, ""},
+        {"WPA-PSK with AES, adapter without AES", psk + "EnableAES=1\nEnableTKIP=0\n", 4, ""},
+        {"WPA-PSK with TKIP and AES", psk + "EnableTKIP=1\nEnableAES=1\n", 6, ""},
+        {"WPA-PSK without a cipher", psk, 6, ""},
+        {"WPA with TKIP and PEAP", "EnableWPA=1\nEnableTKIP=1\n" + peap, 6, ""},
+        {"WPA with AES and TLS, adapter without AES",
+         "EnableWPA=1\nEnableAES=1\nAuthenticationType=6\nUseClientCertificate=1\nUsername=frank\n"
+         "ClientCertificateHash=" + std::string(40, '7') + "\n",
+         4, ""},
+        {"WPA without a cipher, LEAP", "EnableWPA=1\nAuthenticationMode=0\n" + leap, 6, ""},
+        {"LEAP", "AuthenticationMode=0\n" + leap, 6, ""},
+        {"MD5 Challenge, shared", "AuthenticationType=2\nAuthenticationMode=1\nUsername=carol\nPassword=md5-secret\n", 6, ""},
+        {"TTLS", "AuthenticationType=4\nTunneledAuthenticationType=3\nUsername=gina\n", 6, ""},
+        {"PEAP, supplicant disabled", peap, 6, "SupplicantEnabled=0\n"},
+        {"ad hoc, open", adHoc + "AuthenticationType=0\n", 6, ""},
+        {"ad hoc, WEP with keys", adHoc + "AuthenticationType=1\nAuthenticationMode=1\n" + keys, 6, ""},
+        {"ad hoc with PEAP", adHoc + peap, 6, ""},
+        {"ad hoc on a channel the adapter does not list", "NetworkType=0\nDSFreq=2472000\nAuthenticationType=0\n", 6, ""},
+    };
+    for (const Case& c : cases) {
+        for (bool visit : {false, true}) {
+            if (visit && !c.adapterLines.empty()) continue;  // no Authentication page to visit
+            SCOPED_TRACE(std::string(c.name) + (visit ? ", both pages shown" : ""));
+            zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+            // A world that differs from the last one is loaded again, and seeds the store again.
+            WriteWorld("; " + std::string(c.name) + (visit ? " visited" : "") + "\n[Profile:1]\nSSID=Stored\n" +
+                           c.profile,
+                       c.highestEncryption, c.adapterLines);
+            AttachedAdapter adapter;
+            ASSERT_TRUE(adapter.Attach());
+            CWrapProfile profile;
+            BindProfile("1", profile);
+            const std::map<std::string, std::string> before = StoredProfile("1");
+            ASSERT_FALSE(before.empty());
+            auto sheet = MakeSheet("Stored", &adapter.binding);
+            ShowStored(*sheet, profile);
+            sheet->authenticationPage.LoadFromProfile();
+            std::vector<Step> steps;
+            if (visit) {
+                steps.push_back([](zwtest::ModalWindow& w) { w.SelectPage(1); });
+                steps.push_back([](zwtest::ModalWindow& w) { w.SelectPage(0); });
+            }
+            steps.push_back([](zwtest::ModalWindow& w) { w.Press(IDOK); });
+            ASSERT_EQ(RunAndSave(*sheet, profile, steps), IDOK);
+            EXPECT_EQ(StoredProfile("1"), before);
+        }
+    }
+}
+
+// A stored value the page kept because it could not show it still gives way to the user's choice.
+TEST_F(NetworkPropertiesTest, ChoiceReplacesAStoredValueThePageCouldNotShow) {
+    struct Case {
+        const char* name;
+        std::string profile;
+        int highestEncryption;
+        Step change;
+        std::map<std::string, std::string> changed;  // the stored properties after OK
+    };
+    const Case cases[] = {
+        {"mode 2, Shared chosen", "AuthenticationType=0\nAuthenticationMode=2\n", 6,
+         [](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_SHARED)); },
+         {{"AuthenticationMode", "1"}, {"AuthenticationType", "1"}}},
+        {"channel not listed, channel 11 chosen", "NetworkType=0\nDSFreq=2472000\nAuthenticationType=0\n", 6,
+         [](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_CHANNEL, ChannelText(11, 2462000)); },
+         {{"DSFreq", "2462000"}}},
+        {"AES not offered, TKIP chosen", "AuthenticationType=7\nEnableAES=1\n", 4,
+         [](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_ENCRYPTION, Text(IDS_ENCRYPTION_TKIP)); },
+         {{"EnableTKIP", "1"}, {"EnableAES", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+        WriteWorld("; " + std::string(c.name) + "\n[Profile:1]\nSSID=Stored\n" + c.profile, c.highestEncryption);
+        AttachedAdapter adapter;
+        ASSERT_TRUE(adapter.Attach());
+        CWrapProfile profile;
+        BindProfile("1", profile);
+        std::map<std::string, std::string> expected = StoredProfile("1");
+        for (const auto& [property, value] : c.changed) {
+            if (value.empty())
+                expected.erase(property);
+            else
+                expected[property] = value;
+        }
+        auto sheet = MakeSheet("Stored", &adapter.binding);
+        ShowStored(*sheet, profile);
+        sheet->authenticationPage.LoadFromProfile();
+        ASSERT_EQ(RunAndSave(*sheet, profile, {c.change, [](zwtest::ModalWindow& w) { w.Press(IDOK); }}), IDOK);
+        EXPECT_EQ(StoredProfile("1"), expected);
     }
 }
 
