@@ -231,19 +231,14 @@ TEST_F(SheetFixture, ModelessSheetWithoutInterceptionClosesOnCancel) {
     EXPECT_EQ(log.back(), "one reset");
 }
 
-// Stands for whatever makes the system give up a dialog window while making it.
-LRESULT CALLBACK RefuseDialogWindows(int code, WPARAM wParam, LPARAM lParam) {
-    char className[16] = "";
-    if (code == HCBT_CREATEWND) GetClassNameA(reinterpret_cast<HWND>(wParam), className, sizeof className);
-    return lstrcmpA(className, "#32770") == 0 ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 TEST_F(SheetFixture, ASheetTheSystemCouldNotMakeIsNotCreated) {
     CPropertySheet sheet("Refused sheet");
     sheet.AddPage(&one);
-    HHOOK refusal = SetWindowsHookExA(WH_CBT, &RefuseDialogWindows, nullptr, GetCurrentThreadId());
-    const BOOL created = sheet.Create();
-    UnhookWindowsHookEx(refusal);
+    BOOL created = TRUE;
+    {
+        zwtest::DialogWindowRefusal refusal;
+        created = sheet.Create();
+    }
     EXPECT_FALSE(created);
     EXPECT_EQ(sheet.m_hWnd, nullptr);
 }

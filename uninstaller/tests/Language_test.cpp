@@ -84,39 +84,14 @@ int PixelsUnlikeTheLogo(HWND control) {
     GetClientRect(control, &area);
     MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&area), 2);
     const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (width <= 0 || height <= 0) return -1;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    int unlike = -1;
-    if (bitmap) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        if (BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY)) {
-            GdiFlush();
-            const DWORD* pixel = static_cast<const DWORD*>(bits);
-            unlike = 0;
-            for (int row = 0; row < height; ++row) {
-                for (int column = 0; column < width; ++column, ++pixel) {
-                    const COLORREF colour = column < width / 2 ? kLogoLeft : kLogoRight;
-                    const DWORD expected = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-                    if ((*pixel & 0xFFFFFF) != expected) ++unlike;
-                }
-            }
-        }
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
+    const std::vector<DWORD> pixels = zwtest::ScreenPixels(area);
+    if (pixels.empty()) return -1;
+    int unlike = 0;
+    for (size_t at = 0; at < pixels.size(); ++at) {
+        const COLORREF colour = static_cast<int>(at % width) < width / 2 ? kLogoLeft : kLogoRight;
+        const DWORD expected = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+        if (pixels[at] != expected) ++unlike;
     }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
     return unlike;
 }
 

@@ -250,26 +250,10 @@ TEST_F(MasterWindow, WithoutAnOpenDialogTheLastAdaptersObjectsGoAtOnce) {
     EXPECT_EQ(JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter"), 1);
 }
 
-// Refuses every dialog window made while it lives, as a system short of resources does.
-class DialogWindowRefusal {
-public:
-    DialogWindowRefusal() : hook_(SetWindowsHookExA(WH_CBT, &Refuse, nullptr, GetCurrentThreadId())) {}
-    ~DialogWindowRefusal() { UnhookWindowsHookEx(hook_); }
-    bool IsActive() const { return hook_ != nullptr; }
-
-private:
-    static LRESULT CALLBACK Refuse(int code, WPARAM wParam, LPARAM lParam) {
-        char className[16] = "";
-        if (code == HCBT_CREATEWND) GetClassNameA(reinterpret_cast<HWND>(wParam), className, sizeof className);
-        return lstrcmpA(className, "#32770") == 0 ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-    HHOOK hook_;
-};
-
 // A sheet that was not made leaves no entry behind that would stand for the adapter.
 TEST_F(MasterWindow, AnAdapterWhoseSheetCouldNotBeMadeGetsOneAtTheNextDeviceChange) {
     {
-        DialogWindowRefusal refusal;
+        zwtest::DialogWindowRefusal refusal;
         ASSERT_TRUE(refusal.IsActive()) << zwtest::StepFailed("SetWindowsHookEx").message();
         CreateMaster();
         EXPECT_TRUE(FindSheets().empty());

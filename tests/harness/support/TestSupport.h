@@ -122,6 +122,25 @@ void PumpMessages(DWORD milliseconds);
 // time, so that a busy machine only makes the wait longer, never the test fail.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kHungProgramMs);
 
+// Refuses every dialog window made on this thread while it lives, as a system short of
+// resources does; IsActive is false when its hook could not be set.
+class DialogWindowRefusal {
+public:
+    DialogWindowRefusal();
+    DialogWindowRefusal(const DialogWindowRefusal&) = delete;
+    DialogWindowRefusal& operator=(const DialogWindowRefusal&) = delete;
+    ~DialogWindowRefusal();
+    bool IsActive() const { return hook_ != nullptr; }
+
+private:
+    HHOOK hook_;
+};
+
+// ---- the screen ----
+// The pixels the screen shows in the area, top row first, each 0x00RRGGBB; empty when
+// they cannot be read.
+std::vector<DWORD> ScreenPixels(const RECT& area);
+
 // ---- pictures for people, never assertions ----
 // Writes the whole screen, or only what a window covers of it, as a 24-bit BMP file.
 bool SaveScreenshot(const std::string& bmpPath, HWND window = nullptr);

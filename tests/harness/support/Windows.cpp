@@ -20,6 +20,12 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM context) {
     return TRUE;
 }
 
+LRESULT CALLBACK RefuseDialogWindows(int code, WPARAM wParam, LPARAM lParam) {
+    char className[16] = "";
+    if (code == HCBT_CREATEWND) GetClassNameA(reinterpret_cast<HWND>(wParam), className, sizeof className);
+    return lstrcmpA(className, "#32770") == 0 ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
 std::vector<WindowInfo> ListTopLevelWindows(DWORD processId) {
@@ -77,6 +83,13 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
         PumpMessages(20);
     }
     return true;
+}
+
+DialogWindowRefusal::DialogWindowRefusal()
+    : hook_(SetWindowsHookExA(WH_CBT, &RefuseDialogWindows, nullptr, GetCurrentThreadId())) {}
+
+DialogWindowRefusal::~DialogWindowRefusal() {
+    if (hook_) UnhookWindowsHookEx(hook_);
 }
 
 }  // namespace zwtest
