@@ -7,11 +7,10 @@
 #include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
+#include <map>
 
 #include "CardUtilityMessages.h"
 #include "NetworkPropertiesFixture.h"
-#include "VendorText.h"
 
 namespace cardtest {
 namespace {
@@ -35,47 +34,6 @@ std::vector<std::string> EapWrites(const std::vector<std::string>& writes) {
         if (eapSetters.count(name) || eapType) eap.push_back(write);
     }
     return eap;
-}
-
-// Every stored field that 802.1X and the association touch, as one comparable text.
-std::string StoredSettings(const std::string& name) {
-    CWrapProfiles profiles;
-    CWrapProfile profile;
-    if (profiles.Item(name.c_str(), &profile) != 0) return "no profile";
-    std::ostringstream text;
-    auto number = [&](const char* label, auto getter) {
-        int value = -1;
-        getter(&value);
-        text << label << "=" << value << " ";
-    };
-    auto words = [&](const char* label, TARNU_STATUS (CWrapProfile::*getter)(char*, DWORD)) {
-        char buffer[kVendorTextSize] = "";
-        (profile.*getter)(buffer, sizeof buffer);
-        text << label << "=\"" << TextFromBuffer(buffer, sizeof buffer) << "\" ";
-    };
-    number("type", [&](int* v) { return profile.GetAuthenticationType(reinterpret_cast<_AUTH_TYPE*>(v)); });
-    number("mode", [&](int* v) { return profile.GetAuthenticationMode(reinterpret_cast<_AUTH_MODE*>(v)); });
-    number("wpa", [&](int* v) { return profile.GetEnableWPA(v); });
-    number("tkip", [&](int* v) { return profile.GetEnableTKIP(v); });
-    number("network", [&](int* v) { return profile.GetNetworkType(reinterpret_cast<_802_11_PORT_TYPE*>(v)); });
-    number("tunneledType",
-           [&](int* v) { return profile.GetTunneledAuthenticationType(reinterpret_cast<_TUNNELED_AUTH_TYPE*>(v)); });
-    number("useCert", [&](int* v) { return profile.GetUseClientCertificate(v); });
-    number("ccx", [&](int* v) { return profile.GetEnableCCX(v); });
-    number("rogue", [&](int* v) { return profile.GetEnableRogueAPDetection(v); });
-    number("retry", [&](int* v) { return profile.GetAllowRetryAuthentication(v); });
-    number("timeout", [&](int* v) { return profile.GetAuthenticationTimeout(v); });
-    words("user", &CWrapProfile::GetUsername);
-    words("password", &CWrapProfile::GetPassword);
-    words("server", &CWrapProfile::GetServerName);
-    words("tunneledUser", &CWrapProfile::GetTunneledUsername);
-    words("tunneledPassword", &CWrapProfile::GetTunneledPassword);
-    words("psk", &CWrapProfile::GetWPAPSK);
-    BYTE hash[20] = {};
-    DWORD length = 0;
-    profile.GetClientCertificateHash(hash, sizeof hash, &length);
-    text << "hash=" << length << ":" << static_cast<int>(hash[0]);
-    return text.str();
 }
 
 const char kLeap[] = "AuthenticationType=3\nAuthenticationMode=0\nUsername=bob\nPassword=leap-secret\nEnableCCX=1\n"
@@ -194,7 +152,7 @@ TEST_F(AuthenticationPageTest, StoredProfilesReopenedAndConfirmedStayAsStored) {
             if (visit && c.checked < 0) continue;  // the page is not there
             SCOPED_TRACE(std::string(c.name) + (visit ? ", page visited" : ", page not visited"));
             OpenStored(c.profile, c.adapterLines);
-            const std::string before = StoredSettings("1");
+            const std::map<std::string, std::string> before = StoredProfile("1");
             std::vector<Step> steps;
             if (c.checked < 0) {
                 steps.push_back([](zwtest::ModalWindow& sheet) {
@@ -216,7 +174,7 @@ TEST_F(AuthenticationPageTest, StoredProfilesReopenedAndConfirmedStayAsStored) {
                 steps.push_back(Press(IDOK));
             }
             EXPECT_EQ(EapWrites(Run(steps)), c.eapWrites);
-            EXPECT_EQ(StoredSettings("1"), before);
+            EXPECT_EQ(StoredProfile("1"), before);
             Close();
         }
     }
@@ -347,9 +305,9 @@ TEST_F(AuthenticationPageTest, DisabledBoxKeepsItsValueAndTheSaveFollowsIt) {
 // The page never shown: the stored method is written back, after the Association page's WEP type.
 TEST_F(AuthenticationPageTest, StoredAdHocNetworkKeepsIts8021x) {
     OpenStored(std::string(kPeap) + "NetworkType=0\nDSFreq=2437000\n");
-    const std::string before = StoredSettings("1");
+    const std::map<std::string, std::string> before = StoredProfile("1");
     EXPECT_EQ(EapWrites(Run({Press(IDOK)})), std::vector<std::string>{"SetAuthenticationType(5)"});
-    EXPECT_EQ(StoredSettings("1"), before);
+    EXPECT_EQ(StoredProfile("1"), before);
 }
 
 TEST_F(AuthenticationPageTest, MethodDialogsFilledFromProfileUntilConfirmed) {

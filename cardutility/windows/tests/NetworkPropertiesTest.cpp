@@ -11,7 +11,6 @@
 
 #include "CardUtilityMessages.h"
 #include "NetworkPropertiesFixture.h"
-#include "ProfileSettings.h"
 
 namespace cardtest {
 namespace {
@@ -477,19 +476,6 @@ TEST_F(NetworkPropertiesTest, StoredWepNetworkSavedWithoutTheKeysDialogKeepsItsK
                                                                 "SetEnableAES(0)", "SetAuthenticationType(1)"}));
 }
 
-// The settings of a stored profile that its properties sheet shows and saves, as text.
-std::string StoredSecurity(const std::string& name) {
-    CProfileSettings record;
-    if (!record.Load(name)) return "no profile " + name;
-    std::ostringstream text;
-    text << "ssid " << record.ssid << ", network type " << record.networkType << ", mode " << record.authMode
-         << ", type " << record.authType << ", WPA " << record.enableWPA << ", TKIP " << record.enableTKIP
-         << ", AES " << record.enableAES << ", WEP level " << record.wepLevel << ", default key "
-         << record.defaultKeyId << ", pre-shared key " << record.GetWpaPsk();
-    for (int i = 0; i < kWepKeyCount; ++i) text << ", key " << i << " " << record.GetWepKey(i) << "/" << record.wepKeyTypes[i];
-    return text.str();
-}
-
 // The demo starts with profiles the user set up before: OK on their properties,
 // with nothing touched, leaves each as it was stored.
 TEST_F(NetworkPropertiesTest, DemoWorldProfilesReopenUnchanged) {
@@ -512,13 +498,13 @@ TEST_F(NetworkPropertiesTest, DemoWorldProfilesReopenUnchanged) {
         ASSERT_EQ(profile.GetProfileName(name, sizeof name), 0);
         ASSERT_EQ(profile.GetSSID(ssid, sizeof ssid), 0);
         SCOPED_TRACE(ssid);
-        const std::string before = StoredSecurity(name);
+        const std::map<std::string, std::string> before = StoredProfile(name);
 
         auto sheet = MakeSheet(ssid);
         ShowStored(*sheet, profile);
         sheet->authenticationPage.LoadFromProfile();
         ASSERT_EQ(RunAndSave(*sheet, profile, {[](zwtest::ModalWindow& w) { w.Press(IDOK); }}), IDOK);
-        EXPECT_EQ(StoredSecurity(name), before);
+        EXPECT_EQ(StoredProfile(name), before);
     }
 }
 
