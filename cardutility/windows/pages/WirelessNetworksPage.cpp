@@ -323,8 +323,7 @@ bool CNolvaroWirelessNetworksPropertyPage::FindPreferredIndex(const std::string&
 
 bool CNolvaroWirelessNetworksPropertyPage::AddPreferredNetworkAtTop(const std::string& profileName,
                                                                     const std::string& ssid) {
-    if (!HasAssociation()) return true;
-    if (!LoadPreferredList()) return false;
+    if (!HasAssociation() || !LoadPreferredList()) return false;
     CWrapAutoAssociate& association = *m_pBinding->association;
     if (association.AddPreferredItem(profileName.c_str(), 0) != 0) return false;
 
@@ -340,7 +339,7 @@ bool CNolvaroWirelessNetworksPropertyPage::AddPreferredNetworkAtTop(const std::s
         }
     }
     if (added < 0 || association.SetPreferredItemSSID(added, ssid.c_str()) != 0) return false;
-    SavePreferredList();
+    if (!SavePreferredList()) return false;  // the next load forgets the item
     RaisePreferredPriorities();
     return true;
 }
@@ -533,13 +532,11 @@ void CNolvaroWirelessNetworksPropertyPage::ConnectToAvailableNetwork() {
     }
 
     if (filled) {
-        if (record.Save()) {
-            int index = 0;
-            LoadPreferredList();
-            if (!FindPreferredIndex(record.ssid, &index)) AddPreferredNetworkAtTop(record.profileName, record.ssid);
+        if (record.Save() && ListStoredNetwork(record.profileName, record.ssid)) {
             MarkChanged();
         } else if (!stored) {
-            // Save may have added the profile before the store refused its fields.
+            // Save may have added the profile before the store refused its fields; a
+            // profile no list item names would never be joined.
             m_profiles.Delete(record.profileName.c_str());
         }
     }
@@ -643,10 +640,7 @@ void CNolvaroWirelessNetworksPropertyPage::OpenNetworkProperties(const std::stri
         }
         if (ready) {
             sheet->SaveToProfile();
-            if (profile->SaveProfile() == 0) {
-                int index = 0;
-                LoadPreferredList();
-                if (!FindPreferredIndex(sheet->GetSsid(), &index)) AddPreferredNetworkAtTop(name, sheet->GetSsid());
+            if (profile->SaveProfile() == 0 && ListStoredNetwork(name, sheet->GetSsid())) {
                 MarkChanged();
             } else if (!stored) {
                 m_profiles.Delete(name.c_str());
@@ -655,6 +649,15 @@ void CNolvaroWirelessNetworksPropertyPage::OpenNetworkProperties(const std::stri
     }
     delete sheet;
     m_pPropertiesDialog = nullptr;
+}
+
+// Unless My networks has the network already, its item goes first; false when the
+// list does not hold it afterwards.
+bool CNolvaroWirelessNetworksPropertyPage::ListStoredNetwork(const std::string& profileName,
+                                                             const std::string& ssid) {
+    int index = 0;
+    LoadPreferredList();
+    return FindPreferredIndex(ssid, &index) || AddPreferredNetworkAtTop(profileName, ssid);
 }
 
 void CNolvaroWirelessNetworksPropertyPage::MarkChanged() {

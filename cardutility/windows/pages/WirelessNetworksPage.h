@@ -23,14 +23,14 @@ public:
     bool HasOpenDialog() const;
 
     // The preferred list, on the binding's association object. Without one they do
-    // nothing: FindPreferredIndex answers false, the others true.
+    // nothing: FindPreferredIndex and AddPreferredNetworkAtTop answer false, the others true.
     bool LoadPreferredList();
     bool SavePreferredList();
     bool GetPreferredCount(int* count);
     // The first valid item with exactly that SSID (byte-wise).
     bool FindPreferredIndex(const std::string& ssid, int* index);
     // A new item for the stored profile, first in the list (priority 1), the others
-    // one place down; false when nothing was added.
+    // one place down; false when no stored list holds it.
     bool AddPreferredNetworkAtTop(const std::string& profileName, const std::string& ssid);
     bool RaisePreferredPriorities();
     // Priorities 1, 2, 3 ... in list order.
@@ -87,6 +87,7 @@ private:
     struct ListedNetwork;
 
     bool ReadListedNetwork(int row, ListedNetwork& network);
+    bool ListStoredNetwork(const std::string& profileName, const std::string& ssid);
     void ReplacePreferredNetwork(const std::string& profileName, const std::string& ssid);
     void OnScanListUpdated();
     void MovePreferredUp();

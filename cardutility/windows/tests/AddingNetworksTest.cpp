@@ -98,6 +98,7 @@ Step MissingSsidMessage() {
 const std::string kPartyProfile = "[Profile:0]\nSSID=Party\nAuthenticationType=1\nAuthenticationMode=1\n";
 const std::string kPartyDetails = "0|Party|1|1|1|0|||0";
 const std::string kPartyPreferred = "0|Party|1|1";
+const std::string kItemRefused = "[Faults]\nCWrapAutoAssociate::AddPreferredItem=0x80004005\n";
 
 using AddingNetworks = NetworksPageFixture;
 
@@ -163,6 +164,14 @@ TEST_F(AddingNetworks, EachNetworkGetsTheDialogItNeedsAndIsStored) {
          {}, true, {kPartyDetails}, {kPartyPreferred}, false, -1},
         {"a stored profile whose save is refused", "[Faults]\nCWrapProfile::SaveProfile=0x80004005\n",
          IDC_NETWORKS_ADD, "Party", {}, true, {kPartyDetails}, {kPartyPreferred}, false, -1},
+        // A profile that no item of My networks names would never be joined.
+        {"open network, its list item refused", kItemRefused, IDC_NETWORKS_ADD, "Cafe", {}, true, {kPartyDetails},
+         {kPartyPreferred}, false, -1},
+        {"open network, the list with its item not saved",
+         "[Faults]\nCWrapAutoAssociate::SavePreferredListToStorage=0x80004005\n", IDC_NETWORKS_ADD, "Cafe", {}, true,
+         {kPartyDetails}, {kPartyPreferred}, false, -1},
+        {"WPA without a pre-shared key, its list item refused", kItemRefused, IDC_NETWORKS_ADD, "Corp",
+         {SheetForNetwork("Corp", IDOK)}, true, {kPartyDetails}, {kPartyPreferred}, false, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

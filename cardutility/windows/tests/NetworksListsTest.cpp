@@ -166,6 +166,17 @@ TEST_F(NetworksLists, PreferredListOperationsAsStored) {
          [](Page_& p) { return p.AddPreferredNetworkAtTop("1", "Cafe"); }, true, {"1|Cafe|1|1", "0|1|2|1"}},
         {"add to an empty list", {}, [](Page_& p) { return p.AddPreferredNetworkAtTop("0", "New"); }, true,
          {"0|New|1|1"}},
+        // The sheet's adapter went: there is no list to add to.
+        {"add without an association", {"0|A|1|1"},
+         [](Page_& p) {
+             AdapterBinding* bound = p.m_pBinding;
+             AdapterBinding none;
+             p.SetAdapterBinding(&none);
+             const bool answer = p.AddPreferredNetworkAtTop("5", "New");
+             p.SetAdapterBinding(bound);
+             return answer;
+         },
+         false, {"0|A|1|1"}},
         {"raise", {"0|A|1|1", "1|B|2|1"}, [](Page_& p) { return p.RaisePreferredPriorities(); }, true,
          {"0|A|2|1", "1|B|3|1"}},
         // An invalid item keeps its priority and its index still counts.
