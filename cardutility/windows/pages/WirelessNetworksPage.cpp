@@ -563,7 +563,7 @@ void CNolvaroWirelessNetworksPropertyPage::ManualAddNetwork() {
         }
         // A refused name stores nothing (the edit's limit does not bind a text set from outside).
         if (!IsStorableSsid(ssid)) break;
-        // The network's old profile goes only once its replacement is stored.
+        // The network's old profile and list items go only once their replacements are in.
         std::string oldName;
         CWrapProfile old;
         if (FindProfileBySsid(old, ssid)) oldName = ProfileName(old);
@@ -571,9 +571,7 @@ void CNolvaroWirelessNetworksPropertyPage::ManualAddNetwork() {
         if (!name.empty() && m_profiles.Add(name.c_str(), profile.get()) == 0) {
             sheet->SetProfile(profile.get());
             sheet->SaveToProfile();
-            if (profile->SaveProfile() == 0) {
-                if (!oldName.empty()) m_profiles.Delete(oldName.c_str());
-                ReplacePreferredNetwork(name, ssid);
+            if (profile->SaveProfile() == 0 && ReplacePreferredNetwork(name, ssid, oldName)) {
                 m_bUnsavedChanges = true;
             } else {
                 m_profiles.Delete(name.c_str());
@@ -587,18 +585,34 @@ void CNolvaroWirelessNetworksPropertyPage::ManualAddNetwork() {
     m_pPropertiesDialog = nullptr;
 }
 
-// Every item of that network goes; the new profile's item comes first.
-void CNolvaroWirelessNetworksPropertyPage::ReplacePreferredNetwork(const std::string& profileName,
-                                                                   const std::string& ssid) {
-    if (LoadPreferredList()) {
-        int index = 0;
-        while (FindPreferredIndex(ssid, &index)) {
-            if (!DeletePreferredBySsid(ssid)) break;
-        }
-        SavePreferredList();
+// The new profile's item comes first; only once it is stored do the network's other
+// items go, and then the old profile they name. False when the new item could not be
+// added: the old ones are left as they were.
+bool CNolvaroWirelessNetworksPropertyPage::ReplacePreferredNetwork(const std::string& profileName,
+                                                                   const std::string& ssid,
+                                                                   const std::string& oldProfileName) {
+    if (!AddPreferredNetworkAtTop(profileName, ssid)) return false;
+    if (LoadPreferredList() && DeleteOtherPreferredItems(profileName, ssid) && SavePreferredList()) {
         RenumberPreferredNetworks();
+        if (!oldProfileName.empty()) m_profiles.Delete(oldProfileName.c_str());
     }
-    AddPreferredNetworkAtTop(profileName, ssid);
+    return true;
+}
+
+// Deletes the valid items with that SSID that name another profile; false when one cannot be.
+bool CNolvaroWirelessNetworksPropertyPage::DeleteOtherPreferredItems(const std::string& profileName,
+                                                                     const std::string& ssid) {
+    CWrapAutoAssociate& association = *m_pBinding->association;
+    int count = 0;
+    if (!GetPreferredCount(&count)) return false;
+    // From the end, so that a deletion moves no item still to be read.
+    for (int i = count - 1; i >= 0; --i) {
+        PreferredItem item;
+        if (ReadPreferredItem(association, i, item) && item.ssid == ssid && item.profileName != profileName &&
+            association.DeletePreferredItemByIndex(i) != 0)
+            return false;
+    }
+    return true;
 }
 
 void CNolvaroWirelessNetworksPropertyPage::OnPreferredProperties() {

@@ -88,7 +88,9 @@ private:
 
     bool ReadListedNetwork(int row, ListedNetwork& network);
     bool ListStoredNetwork(const std::string& profileName, const std::string& ssid);
-    void ReplacePreferredNetwork(const std::string& profileName, const std::string& ssid);
+    bool ReplacePreferredNetwork(const std::string& profileName, const std::string& ssid,
+                                 const std::string& oldProfileName);
+    bool DeleteOtherPreferredItems(const std::string& profileName, const std::string& ssid);
     void OnScanListUpdated();
     void MovePreferredUp();
     void MovePreferredDown();

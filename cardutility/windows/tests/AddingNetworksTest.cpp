@@ -172,6 +172,9 @@ TEST_F(AddingNetworks, EachNetworkGetsTheDialogItNeedsAndIsStored) {
          {kPartyDetails}, {kPartyPreferred}, false, -1},
         {"WPA without a pre-shared key, its list item refused", kItemRefused, IDC_NETWORKS_ADD, "Corp",
          {SheetForNetwork("Corp", IDOK)}, true, {kPartyDetails}, {kPartyPreferred}, false, -1},
+        // The network that worked keeps its profile and its place.
+        {"Manual Add over a stored name, the new list item refused", kItemRefused, IDC_NETWORKS_MANUAL_ADD, "",
+         {SheetTyping("Party")}, true, {kPartyDetails}, {kPartyPreferred}, false, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
