@@ -127,9 +127,12 @@ void CNolvaroMasterControlWindow::DropVanishedAdapters() {
         }
         if (m_sheets.size() == 1) {
             // The last sheet stays, window and tray icon, as the sheet without adapter.
+            // Its dialogs end, as a retired sheet's do: without the adapter nothing they
+            // confirm could reach My networks.
             SheetEntry entry = std::move(it->second);
             m_sheets.erase(it);
             entry.sheet->BindAdapter(nullptr, nullptr);
+            entry.sheet->EndOpenDialogs();
             KeepWhileInUse(entry);
             m_sheets[kNoAdapterKey].sheet = std::move(entry.sheet);
             m_bNoAdapter = true;

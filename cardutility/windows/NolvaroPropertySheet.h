@@ -30,6 +30,8 @@ public:
     // Ended by the shutdown chain, or never made a window: nothing left to wait for.
     bool IsClosed() const { return m_bClosed || !::IsWindow(m_hWnd); }
     bool HasOpenDialog() const { return m_wirelessNetworksPage.HasOpenDialog(); }
+    // Those dialogs end as the close chain ends them; the sheet stays.
+    void EndOpenDialogs() { m_wirelessNetworksPage.EndOpenDialogs(); }
     // The sheet, every window over it and its tray icon leave the screen; the objects stay.
     void TakeOffScreen();
 

@@ -33,6 +33,12 @@ bool CWirelessNetworkPropertiesDialog::SaveToProfile() {
     return true;
 }
 
+INT_PTR CWirelessNetworkPropertiesDialog::DoModal() {
+    m_bCloseBegan = false;
+    const INT_PTR result = CPropertySheet::DoModal();
+    return m_bCloseBegan ? IDCANCEL : result;
+}
+
 BOOL CWirelessNetworkPropertiesDialog::OnInitDialog() {
     BOOL result = CPropertySheet::OnInitDialog();
     if (m_binding != nullptr && m_binding->adapter != nullptr) {
@@ -51,6 +57,7 @@ bool CWirelessNetworkPropertiesDialog::HasOpenDialog() const {
 }
 
 LRESULT CWirelessNetworkPropertiesDialog::OnCloseDialogs(WPARAM, LPARAM) {
+    m_bCloseBegan = true;
     BeginClosing(*this);
     // A page never shown has no window and no dialog.
     for (int i = 0; i < GetPageCount(); ++i) {

@@ -26,6 +26,9 @@ public:
     std::string GetSsid() const { return associationPage.ssid; }
     // Both pages into their profile: the Association page first; always true.
     bool SaveToProfile();
+    // IDCANCEL once the close chain began to end the sheet, also for an OK pressed
+    // while it waited for the sheet's own dialogs to end.
+    INT_PTR DoModal() override;
 
     CAssociationPropertyPage associationPage;
     CAuthenticationPropertyPage authenticationPage;
@@ -43,4 +46,5 @@ private:
     bool HasOpenDialog() const;
 
     AdapterBinding* m_binding = nullptr;
+    bool m_bCloseBegan = false;
 };

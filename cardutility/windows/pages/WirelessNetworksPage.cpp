@@ -558,7 +558,8 @@ void CNolvaroWirelessNetworksPropertyPage::ManualAddNetwork() {
             MessageBox(zwf::LoadString(IDS_BAD_SSID), zwf::LoadString(IDS_APPLICATION_NAME), MB_ICONEXCLAMATION);
             // The main sheet's close answers the box before this page gets its own
             // close message: the close already begun says the sheet must not come back.
-            if (IsClosing(*this)) break;
+            // Nor does it once the adapter went, which ended the page's dialogs.
+            if (IsClosing(*this) || !HasAdapter()) break;
             continue;
         }
         // A refused name stores nothing (the edit's limit does not bind a text set from outside).
@@ -623,6 +624,9 @@ void CNolvaroWirelessNetworksPropertyPage::OnPreferredProperties() {
 }
 
 void CNolvaroWirelessNetworksPropertyPage::OpenNetworkProperties(const std::string& ssid, const std::string& key) {
+    // The adapter went as the key dialog ended with "Advanced...": what the sheet
+    // confirmed could not be listed.
+    if (!HasAdapter()) return;
     auto profile = std::make_unique<CWrapProfile>();
     auto* sheet = new CWirelessNetworkPropertiesDialog(IDS_NETWORK_PROPERTIES, this, 0);
     m_pPropertiesDialog = sheet;
@@ -713,10 +717,14 @@ LRESULT CNolvaroWirelessNetworksPropertyPage::OnCloseDialogs(WPARAM, LPARAM) {
     // Between two runs of Manual Add's sheet no dialog is open, but the user may be
     // asked for a name: shutdown must not wait for that answer.
     BeginClosing(*this);
+    EndOpenDialogs();
+    return 0;
+}
+
+void CNolvaroWirelessNetworksPropertyPage::EndOpenDialogs() {
     for (CWnd* dialog : {m_pPropertiesDialog, m_pAdvancedScanDialog, m_pWpaPskDialog, m_pWepKeyDialog}) {
         if (dialog && dialog->IsWindow()) dialog->PostMessage(WM_APP_CLOSE_DIALOGS);
     }
-    return 0;
 }
 
 LRESULT CNolvaroWirelessNetworksPropertyPage::OnAvailableClick(NMHDR&) {

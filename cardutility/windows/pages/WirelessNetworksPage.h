@@ -21,6 +21,8 @@ public:
     void SetAdapterBinding(AdapterBinding* binding) { m_pBinding = binding; }
     // True while one of the page's dialogs is open; the sheet's shutdown waits for it.
     bool HasOpenDialog() const;
+    // Ends the dialogs the page has open, as the close chain does; the page stays.
+    void EndOpenDialogs();
 
     // The preferred list, on the binding's association object. Without one they do
     // nothing: FindPreferredIndex and AddPreferredNetworkAtTop answer false, the others true.

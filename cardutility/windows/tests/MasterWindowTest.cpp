@@ -1,6 +1,7 @@
 // The master control window in-process, with the application object the program has:
-// the help command's route, sheets that cannot be made, and the objects of a sheet
-// whose adapter goes while a modal loop of its own runs.
+// the help command's route, sheets that cannot be made, the objects of a sheet whose
+// adapter goes while a modal loop of its own runs, and the dialogs that end with the
+// last adapter.
 #include <ModalDriver.h>
 #include <TarnuResourceIds.h>
 #include <TestSupport.h>
@@ -407,6 +408,150 @@ TEST_F(MasterWindow, ASheetOutlivesEveryLoopOfItsOwnThatRunsWhenItsAdapterGoes) 
         EXPECT_EQ(FindSheet(), sheetB);
         EXPECT_EQ(JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter") - adaptersBefore, 1);
         EXPECT_EQ(JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface") - driversBefore, 1);
+        TearDown();
+        SetUp();
+    }
+}
+
+// Networks in range of adapter A: a WEP one, a WPA-PSK one and a WPA (802.1X) one.
+// Each WPA element: TKIP group and pairwise cipher, then the key management suite.
+const std::string kNetworksInRange =
+    "[Network:home]\nSsid=HomeWEP\nBssid=00:1b:2c:00:00:03\nChannel=6\nSecurity=wep\nKey=1234567890\n"
+    "[Network:office]\nSsid=OfficeWPA\nBssid=00:1b:2c:00:00:04\nChannel=11\nSecurity=wpa-psk\nPsk=office-secret\n"
+    "IEs=dd 18 00 50 f2 01 01 00 00 50 f2 02 01 00 00 50 f2 02 01 00 00 50 f2 02 00 00\n"
+    "[Network:corp]\nSsid=Corp\nBssid=00:1b:2c:00:00:05\nChannel=9\nSecurity=wpa\n"
+    "IEs=dd 18 00 50 f2 01 01 00 00 50 f2 02 01 00 00 50 f2 02 01 00 00 50 f2 01 00 00\n";
+
+std::vector<std::string> StoredProfileSsids() {
+    CWrapProfiles profiles;
+    int count = 0;
+    std::vector<std::string> ssids;
+    profiles.Count(&count);
+    for (int i = 0; i < count; ++i) {
+        CWrapProfile profile;
+        char ssid[260] = {};
+        if (profiles.Item(i, &profile) == 0 && profile.GetSSID(ssid, sizeof ssid) == 0) ssids.push_back(ssid);
+    }
+    return ssids;
+}
+
+// The SSIDs of adapter A's stored preferred list, in stored order.
+std::vector<std::string> StoredPreferredSsids() {
+    CWrapNetAdapters adapters;
+    CWrapNetAdapter adapter;
+    CWrapAutoAssociate association;
+    int attached = 0, loaded = 0, count = 0;
+    adapters.Refresh();
+    if (adapters.Item(0, &adapter) != 0 || association.AttachToNetAdapter(&adapter, &attached) != 0 ||
+        association.LoadPreferredListFromStorage(&loaded) != 0 || association.GetPreferredListCount(&count) != 0)
+        return {"(the list of adapter A cannot be read)"};
+    std::vector<std::string> ssids;
+    for (int i = 0; i < count; ++i) {
+        char name[260] = {};
+        char ssid[260] = {};
+        int priority = 0, valid = 0;
+        if (association.GetPreferredItem(i, name, sizeof name, ssid, sizeof ssid, &priority, &valid) == 0)
+            ssids.push_back(ssid);
+    }
+    return ssids;
+}
+
+bool SelectAvailableNetwork(CNolvaroPropertySheet& sheet, const std::string& ssid) {
+    CListCtrl& list = sheet.m_wirelessNetworksPage.m_availableList;
+    if (!zwtest::WaitUntil([&] { return list.FindItem(ssid) >= 0; })) return false;
+    list.SetItemState(list.FindItem(ssid), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    return true;
+}
+
+class AdapterLeavingDialogs : public MasterWindow {
+protected:
+    void Unplug() {
+        RewriteWorld(dir_, "Journal=journal.txt\n" + kNetworksInRange);
+        master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+    }
+    void PlugIn() {
+        RewriteWorld(dir_, "Journal=journal.txt\n" + AdapterSection("{A}", "0001", "Card A") + kNetworksInRange);
+        master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+    }
+};
+
+// The user confirms a dialog of the only sheet just as its adapter goes. The dialog
+// ends with the adapter, as a retired sheet's do, and nothing is stored, however soon
+// the adapter comes back: nothing is left that would claim to be in My networks.
+TEST_F(AdapterLeavingDialogs, ADialogOfTheLastSheetEndsWithItsAdapterAndStoresNothing) {
+    using Step = zwtest::ModalDriver::Step;
+    struct Row {
+        const char* name;
+        int button;
+        const char* network;  // selected under Available networks first, or null
+        std::vector<Step> steps;
+        bool plugInAfter;  // the adapter comes back after the dialog ended, else before its OK
+    };
+    auto typeKeyLoseAdapterAndPress = [this](int edit, const char* key, bool plugInBefore, int button) {
+        return [=, this](zwtest::ModalWindow& w) {
+            if (edit) w.TypeText(edit, key);
+            Unplug();
+            if (plugInBefore) PlugIn();
+            w.Press(button);
+        };
+    };
+    const Row rows[] = {
+        {"WPA-PSK key dialog, the adapter back before OK", IDC_NETWORKS_ADD, "OfficeWPA",
+         {typeKeyLoseAdapterAndPress(IDC_WPA_PSK_KEY, "office-secret", true, IDOK)}, false},
+        {"WPA-PSK key dialog, the adapter back after OK", IDC_NETWORKS_ADD, "OfficeWPA",
+         {typeKeyLoseAdapterAndPress(IDC_WPA_PSK_KEY, "office-secret", false, IDOK)}, true},
+        {"network properties sheet, the adapter back before OK", IDC_NETWORKS_ADD, "Corp",
+         {typeKeyLoseAdapterAndPress(0, "", true, IDOK)}, false},
+        {"network properties sheet, the adapter back after OK", IDC_NETWORKS_ADD, "Corp",
+         {typeKeyLoseAdapterAndPress(0, "", false, IDOK)}, true},
+        // "Advanced..." ended the key dialog before the adapter went: no sheet follows.
+        {"WEP key dialog, Advanced just before the adapter goes", IDC_NETWORKS_ADD, "HomeWEP",
+         {[this](zwtest::ModalWindow& w) {
+             w.TypeText(IDC_WEP_KEY_KEY, "1234567890");
+             w.Press(IDC_WEP_KEY_ADVANCED);
+             Unplug();
+         }},
+         true},
+        // Between two runs of Manual Add's sheet: the sheet does not come back.
+        {"Manual Add's missing-name message answered without the adapter", IDC_NETWORKS_MANUAL_ADD, nullptr,
+         {[](zwtest::ModalWindow& properties) { properties.Press(IDOK); },
+          [this](zwtest::ModalWindow& box) {
+              EXPECT_TRUE(box.IsMessageBox()) << box.Caption();
+              Unplug();
+              box.Press(IDOK);
+          }},
+         true},
+    };
+    const std::string boundTitle = std::string(kApplicationName) + " - Card A";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RewriteWorld(dir_, "Journal=journal.txt\n" + AdapterSection("{A}", "0001", "Card A") + kNetworksInRange);
+        CreateMaster();
+        CNolvaroPropertySheet* sheet = FindSheet();
+        ASSERT_NE(sheet, nullptr);
+        CNolvaroWirelessNetworksPropertyPage& page = sheet->m_wirelessNetworksPage;
+        if (row.network) {
+            ASSERT_TRUE(SelectAvailableNetwork(*sheet, row.network)) << row.network << " is not in range";
+        }
+
+        EXPECT_TRUE(OpenThroughNetworksButton(*sheet, row.button, row.steps));
+        EXPECT_FALSE(page.HasOpenDialog());
+        EXPECT_EQ(StoredProfileSsids(), std::vector<std::string>{});
+        EXPECT_FALSE(page.m_bUnsavedChanges);
+        if (row.plugInAfter) PlugIn();
+        ASSERT_EQ(FindSheet(), sheet);
+        ASSERT_EQ(sheet->GetWindowText(), boundTitle);
+        EXPECT_EQ(StoredPreferredSsids(), std::vector<std::string>{});
+
+        // The sheet with its adapter back adds a network as before.
+        ClickNetworksButton(*sheet, IDC_NETWORKS_REFRESH, true);
+        ASSERT_TRUE(SelectAvailableNetwork(*sheet, "OfficeWPA")) << "no rescan after the adapter came back";
+        EXPECT_TRUE(OpenThroughNetworksButton(*sheet, IDC_NETWORKS_ADD, {[](zwtest::ModalWindow& w) {
+                                                  w.TypeText(IDC_WPA_PSK_KEY, "office-secret");
+                                                  w.Press(IDOK);
+                                              }}));
+        EXPECT_EQ(StoredProfileSsids(), std::vector<std::string>{"OfficeWPA"});
+        EXPECT_EQ(StoredPreferredSsids(), std::vector<std::string>{"OfficeWPA"});
         TearDown();
         SetUp();
     }
