@@ -78,11 +78,18 @@ OemSetupRun RunOemClientManagerSetup(const std::string& language, bool clearAttr
     return run;
 }
 
+std::string ClientManagerProgramPath(const OemSetupRun& run) {
+    return WithTrailingBackslash(run.destination) + kClientManagerProgram;
+}
+
+bool ClientManagerInstalled(const OemSetupRun& run) {
+    return run.outcome == OemSetupOutcome::Finished &&
+           GetFileAttributesA(ClientManagerProgramPath(run).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 int InstallOemClientManager(std::string language) {
     OemSetupRun run = RunOemClientManagerSetup(language, false);
-    if (run.outcome != OemSetupOutcome::Finished) return 0;
-    const std::string program = WithTrailingBackslash(run.destination) + kClientManagerProgram;
-    if (GetFileAttributesA(program.c_str()) == INVALID_FILE_ATTRIBUTES) return 0;
-    ShellExecuteA(nullptr, "open", program.c_str(), nullptr, nullptr, SW_HIDE);
+    if (!ClientManagerInstalled(run)) return 0;
+    ShellExecuteA(nullptr, "open", ClientManagerProgramPath(run).c_str(), nullptr, nullptr, SW_HIDE);
     return 1;
 }

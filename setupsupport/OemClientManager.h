@@ -35,6 +35,13 @@ struct OemSetupRun {
 // answer file was copied.
 OemSetupRun RunOemClientManagerSetup(const std::string& language, bool clearAttributesAgain);
 
+// <destination>\CmZRV.exe, where the setup installs the client manager.
+std::string ClientManagerProgramPath(const OemSetupRun& run);
+
+// The setup ended within its wait and the client manager's program is where the answer
+// file put it; a setup's exit code alone tells nothing (a needed restart reads non-zero).
+bool ClientManagerInstalled(const OemSetupRun& run);
+
 // The setup, then the installed client manager started through the shell.
 // 1 on success; 0 when the setup could not run or did not finish, or when
 // <destination>\CmZRV.exe does not exist afterwards.
