@@ -5,6 +5,7 @@
 #include "FolderWalks.h"
 #include "HiddenProcess.h"
 #include "ModuleDirectory.h"
+#include "StagedSetup.h"
 #include "TextHelpers.h"
 
 namespace {
@@ -47,6 +48,11 @@ OemSetupRun RunOemClientManagerSetup(const std::string& language, bool clearAttr
     // running program's own files.
     const bool inPlace = FoldersOverlap(source, staging);
     std::string setupFolder = inPlace ? source : staging;
+    // An earlier run's setup outlived its wait and still works from these files.
+    if (StagedSetupStillRunning(setupFolder)) {
+        run.outcome = OemSetupOutcome::StillRunning;
+        return run;
+    }
     std::string answerFile;
     if (inPlace) {
         if (!FolderReadable(source)) return run;

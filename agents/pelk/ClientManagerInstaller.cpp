@@ -9,6 +9,7 @@
 #include "DebugLogFile.h"
 #include "FolderWalks.h"
 #include "HiddenProcess.h"
+#include "StagedSetup.h"
 #include "TextHelpers.h"
 #include "WindowsVersion.h"
 
@@ -78,6 +79,12 @@ bool InstallTarnuClientManager(const std::string& programFolder, const std::stri
     // the setup then runs where it ships, and nothing is copied or deleted.
     const bool inPlace = FoldersOverlap(shipped, windowsFolder + "Temp\\CMR");
     const std::string staging = inPlace ? shipped : windowsFolder + "Temp\\CMR";
+    if (StagedSetupStillRunning(staging)) {
+        // An earlier run's setup outlived its wait and still works from these files.
+        DebugLog("CM Installer of an earlier run still running, kept temp CM dir: %s\n", staging.c_str());
+        DebugLog("Exit code for Ruk Installer = %d\n", static_cast<int>(STILL_ACTIVE));
+        return false;
+    }
     if (inPlace) {
         DebugLog("CM installer runs in place: %s\n", staging.c_str());
     } else {
