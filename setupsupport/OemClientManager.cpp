@@ -5,6 +5,7 @@
 #include "FolderWalks.h"
 #include "HiddenProcess.h"
 #include "ModuleDirectory.h"
+#include "StagedSetup.h"
 #include "TextHelpers.h"
 
 namespace {
@@ -47,6 +48,11 @@ OemSetupRun RunOemClientManagerSetup(const std::string& language, bool clearAttr
     // running program's own files.
     const bool inPlace = FoldersOverlap(source, staging);
     std::string setupFolder = inPlace ? source : staging;
+    // An earlier run's setup outlived its wait and still works from these files.
+    if (StagedSetupStillRunning(setupFolder)) {
+        run.outcome = OemSetupOutcome::StillRunning;
+        return run;
+    }
     std::string answerFile;
     if (inPlace) {
         if (!FolderReadable(source)) return run;
@@ -78,11 +84,18 @@ OemSetupRun RunOemClientManagerSetup(const std::string& language, bool clearAttr
     return run;
 }
 
+std::string ClientManagerProgramPath(const OemSetupRun& run) {
+    return WithTrailingBackslash(run.destination) + kClientManagerProgram;
+}
+
+bool ClientManagerInstalled(const OemSetupRun& run) {
+    return run.outcome == OemSetupOutcome::Finished &&
+           GetFileAttributesA(ClientManagerProgramPath(run).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 int InstallOemClientManager(std::string language) {
     OemSetupRun run = RunOemClientManagerSetup(language, false);
-    if (run.outcome != OemSetupOutcome::Finished) return 0;
-    const std::string program = WithTrailingBackslash(run.destination) + kClientManagerProgram;
-    if (GetFileAttributesA(program.c_str()) == INVALID_FILE_ATTRIBUTES) return 0;
-    ShellExecuteA(nullptr, "open", program.c_str(), nullptr, nullptr, SW_HIDE);
+    if (!ClientManagerInstalled(run)) return 0;
+    ShellExecuteA(nullptr, "open", ClientManagerProgramPath(run).c_str(), nullptr, nullptr, SW_HIDE);
     return 1;
 }

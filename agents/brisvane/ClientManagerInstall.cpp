@@ -4,5 +4,5 @@
 
 bool InstallOemClientManagerNoLaunch(const std::string& language) {
     const OemSetupRun run = RunOemClientManagerSetup(language, /*clearAttributesAgain=*/true);
-    return run.outcome == OemSetupOutcome::Finished;
+    return ClientManagerInstalled(run);
 }

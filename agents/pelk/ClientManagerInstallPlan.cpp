@@ -6,8 +6,8 @@ ClientManagerInstallPlan PlanClientManagerInstall(const std::string& staging,
     const std::string stagedAnswerFile = "\"" + staging + "\\setup.iss\"";
     switch (installType) {
     case MH_ONLY:
-        return {languageFolder + "MHOnly.iss", "-s -f1" + stagedAnswerFile + " MHONLY NOBOOT", "",
-                nullptr};
+        return {languageFolder + "MHOnly.iss", "-s -f1" + stagedAnswerFile + " MHONLY NOBOOT",
+                languageFolder + "MHOnly.iss", nullptr};
     case UI_ONLY:
         // The UI part is installed where the supplicant part went.
         return {languageFolder + "UIOnly.iss", "-s -f1" + stagedAnswerFile + " UIONLY NOBOOT",

@@ -12,8 +12,10 @@ enum ClientManagerInstallType {
 struct ClientManagerInstallPlan {
     std::string answerFile;         // staged as setup.iss
     std::string setupArguments;     // after the quoted setup program
-    std::string installFolderFile;  // where szDir is read; empty: nothing read, nothing started
-    const char* installTypeName;    // for the log; null when no install folder is read
+    std::string installFolderFile;  // its szDir names the folder the type installs to
+    // "UI_ONLY" or "COMPLETE_INSTALL", the types that install the card utility, for the
+    // log; null for the supplicant part, which installs no card utility and starts none.
+    const char* installTypeName;
 };
 
 // staging: the folder the CMR tree was copied to; lang: "en" or "es".

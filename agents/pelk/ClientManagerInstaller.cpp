@@ -3,11 +3,13 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "ClientManagerInstallPlan.h"
 #include "DebugLogFile.h"
 #include "FolderWalks.h"
 #include "HiddenProcess.h"
+#include "StagedSetup.h"
 #include "TextHelpers.h"
 #include "WindowsVersion.h"
 
@@ -21,14 +23,36 @@ std::string WindowsFolder() {
     return WithTrailingBackslash(text);
 }
 
-void StartCardUtility(const ClientManagerInstallPlan& plan) {
+std::string InstallFolder(const ClientManagerInstallPlan& plan) {
     char dir[MAX_PATH] = {};
     GetPrivateProfileStringA(kDestinationSection, "szDir", "", dir, MAX_PATH,
                              plan.installFolderFile.c_str());
-    DebugLog("install path file = %s\n", plan.installFolderFile.c_str());
-    DebugLog("install dir = %s\n", dir);
-    DebugLog("InstallType = %s\n", plan.installTypeName);
+    return dir;
+}
 
+bool FolderHoldsAnything(const std::string& folder) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((folder + "*.*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    bool found = false;
+    do {
+        found = strcmp(entry.cFileName, ".") != 0 && strcmp(entry.cFileName, "..") != 0;
+    } while (!found && FindNextFileA(search, &entry));
+    FindClose(search);
+    return found;
+}
+
+// Judged by what the setup left, not its exit code: a setup may answer a needed restart
+// with a non-zero code. The card utility must be where it is started from; the supplicant
+// part names no file of its own, so its folder must hold what it installed.
+bool InstalledAsPlanned(const ClientManagerInstallPlan& plan, const std::string& dir) {
+    if (dir.empty()) return false;
+    const std::string folder = WithTrailingBackslash(dir);
+    if (!plan.installTypeName) return FolderHoldsAnything(folder);
+    return GetFileAttributesA((folder + "TARNUCFG.exe").c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void StartCardUtility(const std::string& dir) {
     if (IsWindows2000(ReadWindowsVersion())) return;
     const std::string path = WithTrailingBackslash(dir) + "TARNUCFG.exe";
     DebugLog("Executing CM: %s\n", path.c_str());
@@ -55,6 +79,12 @@ bool InstallTarnuClientManager(const std::string& programFolder, const std::stri
     // the setup then runs where it ships, and nothing is copied or deleted.
     const bool inPlace = FoldersOverlap(shipped, windowsFolder + "Temp\\CMR");
     const std::string staging = inPlace ? shipped : windowsFolder + "Temp\\CMR";
+    if (StagedSetupStillRunning(staging)) {
+        // An earlier run's setup outlived its wait and still works from these files.
+        DebugLog("CM Installer of an earlier run still running, kept temp CM dir: %s\n", staging.c_str());
+        DebugLog("Exit code for Ruk Installer = %d\n", static_cast<int>(STILL_ACTIVE));
+        return false;
+    }
     if (inPlace) {
         DebugLog("CM installer runs in place: %s\n", staging.c_str());
     } else {
@@ -84,10 +114,21 @@ bool InstallTarnuClientManager(const std::string& programFolder, const std::stri
         DebugLog("CM Installer still running, kept temp CM dir: %s\n", staging.c_str());
         return false;
     }
-    std::printf("Installed Ruk Client Manager\n");
     DebugLog("Exit code for Ruk Installer = %d\n", static_cast<int>(run.exitCode));
 
-    if (plan.installTypeName) StartCardUtility(plan);
+    const std::string dir = InstallFolder(plan);
+    if (plan.installTypeName) {
+        DebugLog("install path file = %s\n", plan.installFolderFile.c_str());
+        DebugLog("install dir = %s\n", dir.c_str());
+        DebugLog("InstallType = %s\n", plan.installTypeName);
+    }
+    const bool installed = InstalledAsPlanned(plan, dir);
+    if (installed) {
+        std::printf("Installed Ruk Client Manager\n");
+        if (plan.installTypeName) StartCardUtility(dir);
+    } else {
+        DebugLog("CM not found after install in: %s\n", dir.c_str());
+    }
     if (!inPlace) RemoveStaging(staging);
-    return true;
+    return installed;
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ClientManagerKit.h"
+#include "FolderWalks.h"
 #include "HiddenProcess.h"
 #include "OemApiScenario.h"
 
@@ -135,6 +138,54 @@ TEST(OemClientManagerTest, ProgramInTheStagingFolderRunsTheSetupInPlace) {
         EXPECT_TRUE(FileExists(kit.ProgramFolder() + "\\oemcm_probe.exe"));
         EXPECT_NE("", WaitForClientManagerStart(destination));
     }
+}
+
+// The setup of an earlier run, started from the staging folder and kept there
+// until Release: as one that outlived its run's wait.
+class HeldEarlierSetup {
+public:
+    HeldEarlierSetup(const ClientManagerKit& kit, const std::string& destination)
+        : hold_(kit.Destination("hold.txt")) {
+        std::ofstream(hold_).close();
+        const std::string staging = StagingFolder();
+        EXPECT_TRUE(CopyDirectoryTree(kit.ClientManagerFolder(), staging));
+        std::ofstream(staging + "\\setup.iss")
+            << "[{ECD81BDE-FB56-4B2B-A98D-34E381286B7F}-SdAskDestPath-0]\r\nszDir=" << destination << "\r\n";
+        std::ofstream(staging + "\\SetupControl.ini") << "[Setup]\r\nHoldWhile=" << hold_ << "\r\n";
+        const HiddenProgramRun run =
+            RunHiddenProgram(staging + "\\Setup.exe", "-s -f1\"" + staging + "\\setup.iss\"", 0);
+        EXPECT_TRUE(run.started);
+        // Its control file is read once its run is recorded.
+        EXPECT_TRUE(zwtest::WaitUntil([] { return SetupRecordValue("Destination") != ""; }));
+    }
+    ~HeldEarlierSetup() { Release(); }
+    // It goes on and installs; true once it has ended.
+    bool Release() const {
+        DeleteFileA(hold_.c_str());
+        return zwtest::WaitUntil([] { return SetupRecordValue("ExitCode") != ""; });
+    }
+
+private:
+    std::string hold_;
+};
+
+TEST(OemClientManagerTest, LeavesTheFilesOfAnEarlierSetupStillRunningAlone) {
+    ClientManagerKit kit;
+    const std::string destination = kit.Destination("Client Manager");
+    kit.WriteAnswerFile("en", destination);
+    // What this run would stage: a setup that is not held.
+    kit.WriteSetupControl("[Setup]\r\nExitCode=0\r\n");
+    const std::string earlierDestination = kit.Destination("Earlier Client Manager");
+    HeldEarlierSetup earlier(kit, earlierDestination);
+
+    EXPECT_EQ(0u, kit.Install("en"));
+    for (const char* staged : {"\\Setup.exe", "\\CmZRV.exe", "\\setup.iss", "\\SetupControl.ini", "\\en\\setup.iss"})
+        EXPECT_TRUE(FileExists(StagingFolder() + staged)) << staged;
+    EXPECT_EQ(earlierDestination, SetupRecordValue("Destination"));  // no second setup ran
+    EXPECT_FALSE(FolderExists(destination));
+
+    ASSERT_TRUE(earlier.Release());
+    EXPECT_TRUE(FileExists(earlierDestination + "\\CmZRV.exe"));
 }
 
 // An unquoted "C:\...\Zarvo Tools\Setup.exe" would start C:\...\Zarvo.exe.

@@ -136,9 +136,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     record.Add("Other", other);
     record.Add("Destination", destination);
 
-    // SetupControl.ini [Setup]: DelayMs before installing, Install=0 to install
-    // nothing, ExitCode to answer.
+    // SetupControl.ini [Setup]: DelayMs and HoldWhile before installing, Install=0 to
+    // install nothing, ExitCode to answer.
+    char hold[MAX_PATH] = "";
+    GetPrivateProfileStringA("Setup", "HoldWhile", "", hold, MAX_PATH, control.c_str());
     Sleep(GetPrivateProfileIntA("Setup", "DelayMs", 0, control.c_str()));
+    while (hold[0] && GetFileAttributesA(hold) != INVALID_FILE_ATTRIBUTES) Sleep(50);
     std::string installed;
     if (GetPrivateProfileIntA("Setup", "Install", 1, control.c_str()))
         installed = Install(folder, NameOf(program), destination);

@@ -273,3 +273,36 @@ TEST(BrisvaneInstall, StagesTheSetupRunsItSilentlyAndStartsNoClientManager) {
     EXPECT_FALSE(folder.ClientManagerStarted());
     EXPECT_EQ(GetFileAttributesA(staging.c_str()), INVALID_FILE_ATTRIBUTES);
 }
+
+struct SetupOutcomeRow {
+    const char* what;
+    const char* control;  // SetupControl.ini beside Setup.exe
+    DWORD expectedCode;
+};
+
+TEST(BrisvaneInstall, CountsTheInstallByWhatTheSetupLeft) {
+    const SetupOutcomeRow rows[] = {
+        {"the setup succeeds", "", 0},
+        {"it fails with 1603 and installs nothing", "[Setup]\r\nInstall=0\r\nExitCode=1603\r\n", 3009},
+        // A setup that wants a restart answers so.
+        {"it exits non-zero but installs", "[Setup]\r\nExitCode=3010\r\n", 0},
+    };
+    for (const SetupOutcomeRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        ShippedParts parts;
+        parts.setupControl = row.control;
+        BrisvaneFolder folder(parts);
+        ForgetSetupRun();
+        ASSERT_TRUE(SetWindowsVersion("Brisvane.exe", "win2k"));
+        const BrisvaneOutcome outcome = folder.Run(Configure({"-ssid", "Net", "-active", "1"}));
+        ClearWindowsVersion("Brisvane.exe");
+
+        ASSERT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.exitCode, row.expectedCode);
+        EXPECT_NE(SetupRunRecord().find("ExitCode="), std::string::npos);
+        EXPECT_EQ(folder.ClientManagerInstalled(), row.expectedCode == 0);
+        // The profile is made and activated whatever the install did.
+        EXPECT_EQ(ActiveOemProfileName(), "Home");
+        EXPECT_EQ(GetFileAttributesA(StagingFolder().c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+}

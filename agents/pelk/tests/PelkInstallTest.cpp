@@ -95,6 +95,73 @@ INSTANTIATE_TEST_SUITE_P(
         InstallCase{"CompleteOnWin2000", "-onlycm 1 -cminstalltype 0", "win2k", "setup.iss", "setup", "", false}),
     [](const testing::TestParamInfo<InstallCase>& info) { return std::string(info.param.what); });
 
+// What a setup does, by its control file, and what PELK then answers.
+struct SetupOutcome {
+    const char* what;
+    std::string control;
+    DWORD exitCode;
+};
+
+// How PELK is run: the form, and the answer file whose folder the install must fill.
+struct InstallRun {
+    const char* what;
+    std::string words;
+    std::string answerFile;
+    bool startsCardUtility;
+};
+
+const SetupOutcome kSetupOutcomes[] = {
+    {"Succeeds", "", 0},
+    {"FailsWith1603AndInstallsNothing", "Install=0\nExitCode=1603\n", 3008},
+    // A setup that wants a restart answers so.
+    {"ExitsNonZeroButInstalls", "ExitCode=3010\n", 0},
+};
+
+const InstallRun kInstallRuns[] = {
+    {"SupplicantOnly", "-onlycm 1 -cminstalltype 101", "MHOnly", false},
+    {"UserInterfaceOnly", "-onlycm 1 -cminstalltype 102", "MHOnly", true},
+    {"Complete", "-onlycm 1", "setup", true},
+    {"Configure",
+     "-ssid \"123456789012\" -enckey \"0123456789\" -active \"1\" -cminstalltype \"102\" -userprovided \"1\"",
+     "MHOnly", true},
+};
+
+void PrintTo(const SetupOutcome& outcome, std::ostream* out) { *out << outcome.what; }
+void PrintTo(const InstallRun& run, std::ostream* out) { *out << run.what; }
+
+class PelkInstallResult : public PelkInstall,
+                          public testing::WithParamInterface<std::tuple<InstallRun, SetupOutcome>> {};
+
+TEST_P(PelkInstallResult, CountsTheInstallByWhatItLeft) {
+    const auto& [run, outcome] = GetParam();
+    folder_.SetWorld(std::string(kBrandAdapter) + kGatewayWep);
+    folder_.ShipClientManager(outcome.control);
+    // As shipped, the user-interface part goes where the supplicant part went.
+    folder_.PointAnswerFile("en", "UIOnly", folder_.AnswerFolder("en", "MHOnly"));
+
+    EXPECT_EQ(folder_.Run(run.words, "winxp"), outcome.exitCode);
+
+    const bool installed = outcome.exitCode == 0;
+    const std::string dir = folder_.AnswerFolder("en", run.answerFile);
+    EXPECT_EQ(FolderExists(dir), installed);
+    const std::vector<std::string> log = PelkLogLines();
+    const bool started =
+        std::find(log.begin(), log.end(), "Executing CM: " + dir + "\\TARNUCFG.exe") != log.end();
+    EXPECT_EQ(started, installed && run.startsCardUtility);
+    EXPECT_FALSE(FolderExists(Staging()));
+    if (run.words.rfind("-ssid", 0) == 0) {
+        // The network is configured whatever the install did.
+        EXPECT_EQ(folder_.JournalCount("CWrapProfile::SaveProfile"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, PelkInstallResult,
+                         testing::Combine(testing::ValuesIn(kInstallRuns), testing::ValuesIn(kSetupOutcomes)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).what) + "_" +
+                                    std::get<1>(info.param).what;
+                         });
+
 TEST_F(PelkInstall, AnOnlyCmRunWithoutAdapterStillInstalls) {
     folder_.SetWorld("");
     EXPECT_EQ(folder_.Run("-onlycm 1 -cminstalltype 101", "winxp"), 0u);

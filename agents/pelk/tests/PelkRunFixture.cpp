@@ -70,6 +70,11 @@ std::string PelkFolder::AnswerFolder(const std::string& lang, const std::string&
     return dir_ / ("Zarvo Client\\" + lang + "\\" + answerFile);
 }
 
+void PelkFolder::PointAnswerFile(const std::string& lang, const std::string& answerFile,
+                                 const std::string& folder) {
+    EXPECT_TRUE(dir_.WriteFile("CMR\\" + lang + "\\" + answerFile + ".iss", AnswerFileText(folder)));
+}
+
 void PelkFolder::PlaceCardUtility(const std::string& folder) const {
     const std::string relative = folder.substr(dir_.Path().size() + 1) + "\\";
     for (const char* file : {"TARNUCFG.exe", "TARNUEUI.dll", "TarnuApi.dll"}) {

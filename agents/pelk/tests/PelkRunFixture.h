@@ -43,6 +43,8 @@ public:
     // The install folder that the CMR folder's answer file names, inside this folder:
     // lang "en" or "es", answerFile "setup", "UIOnly" or "MHOnly". Its path has a blank.
     std::string AnswerFolder(const std::string& lang, const std::string& answerFile) const;
+    // Makes the CMR folder's answer file (lang, answerFile as above) name another folder.
+    void PointAnswerFile(const std::string& lang, const std::string& answerFile, const std::string& folder);
     // A card utility in place, as an earlier install would have left it.
     void PlaceCardUtility(const std::string& folder) const;
 
