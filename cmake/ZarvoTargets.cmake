@@ -25,7 +25,8 @@ endfunction()
 # GCC 12's false bounds warnings on inlined std::string copies.
 set(ZW_TEST_PCH_OPTIONS -Wno-array-bounds -Wno-stringop-overread)
 
-# A GoogleTest program, built with the tests:
+# A GoogleTest program, built with the tests and with the exit-code runner that wine-run
+# starts it through:
 #   zw_test_program(NAME <name> SOURCES <files...> [LIBS <libs...>] [PINNED <version>])
 # PINNED runs the program under that Windows version ("winxp", "win98", ...), which
 # it reads as zwtest::kPinnedWindowsVersion (PinnedVersion.h).
@@ -43,6 +44,7 @@ function(zw_test_program)
   endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${main})
   zw_test_code(${T_NAME})
+  add_dependencies(${T_NAME} exit_code_runner)
 endfunction()
 
 # A GoogleTest program run by CTest through Wine as one test of its name.
@@ -64,6 +66,15 @@ function(zw_add_test)
   if(T_SERIAL)
     set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE)
   endif()
+endfunction()
+
+# A test that runs a program or script not named after it gets a target of its own name
+# that builds what it starts, as every test has: `cmake --build --target <test>`, then
+# `ctest -R <test>`.
+#   zw_test_target(<test> <targets the test starts...>)
+function(zw_test_target test)
+  add_custom_target(${test})
+  add_dependencies(${test} ${ARGN})
 endfunction()
 
 # A demo of the Makefile: what it starts, built as one target of its own so the demo

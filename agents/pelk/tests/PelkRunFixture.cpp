@@ -124,14 +124,9 @@ void PelkFolder::UseDefaultWorld() {
 void PelkFolder::ShipClientManager(const std::string& control) {
     const std::string bin = zwtest::ExeDirectory() + "\\";
     EXPECT_TRUE(dir_.CopyIn(bin + "Setup.exe", "CMR\\Setup.exe"));
-    // The card utility the install puts in place; our service stand-in when the real one
-    // is not built, as PELK only starts it.
-    if (GetFileAttributesA((bin + "TARNUCFG.exe").c_str()) != INVALID_FILE_ATTRIBUTES) {
-        EXPECT_TRUE(dir_.CopyIn(bin + "TARNUCFG.exe", "CMR\\TARNUCFG.exe"));
-        EXPECT_TRUE(dir_.CopyIn(bin + "TARNUEUI.dll", "CMR\\TARNUEUI.dll"));
-        EXPECT_TRUE(dir_.CopyIn(bin + "TarnuApi.dll", "CMR\\TarnuApi.dll"));
-    } else {
-        EXPECT_TRUE(dir_.CopyIn(bin + "tarnusvr.exe", "CMR\\TARNUCFG.exe"));
+    // The card utility the install puts in place.
+    for (const char* file : {"TARNUCFG.exe", "TARNUEUI.dll", "TarnuApi.dll"}) {
+        EXPECT_TRUE(dir_.CopyIn(bin + file, std::string("CMR\\") + file));
     }
     for (const char* lang : {"en", "es"}) {
         const std::string folder = std::string("CMR\\") + lang + "\\";

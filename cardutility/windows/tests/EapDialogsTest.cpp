@@ -1,6 +1,7 @@
 // The LEAP, MD5-Challenge and TLS/TTLS/PEAP dialogs on their own: what each accepts,
 // each refusal's message with the dialog left open, their control states and the
 // certificate list from the stand-in's store.
+#include <DialogRun.h>
 #include <ModalDriver.h>
 #include <TarnuResourceIds.h>
 
@@ -19,60 +20,22 @@
 namespace cardtest {
 namespace {
 
-using Texts = std::vector<std::pair<int, std::string>>;
-using Step = std::function<void(zwtest::ModalWindow&)>;
+using Step = zwtest::ModalDriver::Step;
+using zwtest::DialogRun;
+using zwtest::EditTexts;
+using zwtest::EnterText;
 
-struct Outcome {
-    INT_PTR result = 0;
-    std::vector<std::string> messages;  // the boxes' texts, in order
-    bool typedKept = true;              // the dialog still showed what was typed after a refusal
-};
-
-// How the texts get into their edits: set directly, pasted or typed.
-using Enter = void (zwtest::ModalWindow::*)(int, const std::string&) const;
-
-// Enters the texts, runs `act`, presses OK; every box is answered, and a dialog
-// still open after a refusal is checked and cancelled.
-Outcome PressOk(CDialog& dialog, const Texts& texts, const Step& act = {},
-                Enter enter = &zwtest::ModalWindow::SetText) {
-    Outcome outcome;
-    zwtest::ModalDriver driver;
-    driver.Then([&](zwtest::ModalWindow& w) {
-        for (const auto& [id, text] : texts) (w.*enter)(id, text);
-        if (act) act(w);
-        w.Press(IDOK);
-    });
-    bool checked = false;
-    for (int i = 0; i < 4; ++i) {
-        driver.Then([&](zwtest::ModalWindow& w) {
-            if (w.IsMessageBox()) {
-                const std::string text = w.StaticTexts();
-                // The framework's own refusal is the application's box; the dialogs' warnings are ours.
-                if (text != zwf::LoadString(IDS_FRAMEWORK_PARSE_INT)) {
-                    EXPECT_EQ(w.Caption(), zwf::LoadString(IDS_APPLICATION_NAME));
-                }
-                outcome.messages.push_back(text);
-                w.Press(IDOK);
-                return;
-            }
-            if (checked) return;
-            checked = true;
-            for (const auto& [id, text] : texts) outcome.typedKept = outcome.typedKept && w.GetText(id) == text;
-            w.Press(IDCANCEL);
-        });
+// Enters the texts, runs `act`, presses OK. The framework's own refusal is the
+// application's box; the dialogs' warnings are ours.
+DialogRun PressOk(CDialog& dialog, const EditTexts& texts, const Step& act = {},
+                  EnterText enter = &zwtest::ModalWindow::SetText) {
+    const DialogRun run = zwtest::RunDialog(dialog, texts, IDOK, act, enter);
+    for (const zwtest::ShownBox& box : run.boxes) {
+        if (box.text != zwf::LoadString(IDS_FRAMEWORK_PARSE_INT)) {
+            EXPECT_EQ(box.caption, zwf::LoadString(IDS_APPLICATION_NAME));
+        }
     }
-    outcome.result = dialog.DoModal();
-    EXPECT_EQ(driver.UnexpectedWindows(), 0);
-    return outcome;
-}
-
-// The boxes shown were the expected ones, after each the typed text was in place, and
-// the dialog ended as they say; true when it ended with IDOK.
-bool Accepted(const Outcome& outcome, const std::vector<std::string>& messages) {
-    EXPECT_EQ(outcome.messages, messages);
-    EXPECT_TRUE(outcome.typedKept);
-    EXPECT_EQ(outcome.result, messages.empty() ? IDOK : IDCANCEL);
-    return outcome.result == IDOK;
+    return run;
 }
 
 std::vector<std::string> Messages(std::initializer_list<UINT> ids) {
@@ -157,9 +120,9 @@ TEST_F(EapDialogsTest, LeapChecksCredentialsAndKeepsAnyTimeout) {
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.username + "\" / \"" + c.password + "\" / " + c.timeout);
         CLeapPropertiesDialog dialog(nullptr);
-        const Outcome outcome = PressOk(
+        const DialogRun outcome = PressOk(
             dialog, {{IDC_LEAP_USERNAME, c.username}, {IDC_LEAP_PASSWORD, c.password}, {IDC_LEAP_TIMEOUT, c.timeout}});
-        if (!Accepted(outcome, c.messages)) continue;
+        if (!zwtest::Accepted(outcome, c.messages)) continue;
         EXPECT_EQ(dialog.username, c.username);
         EXPECT_EQ(dialog.password, c.password);
         EXPECT_EQ(dialog.authTimeout, std::stoi(c.timeout));
@@ -246,8 +209,8 @@ TEST_F(EapDialogsTest, Md5ChecksNameThenPassword) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.username + "/" + c.password);
         CMd5PropertiesDialog dialog(nullptr);
-        const Outcome outcome = PressOk(dialog, {{IDC_MD5_USERNAME, c.username}, {IDC_MD5_PASSWORD, c.password}});
-        EXPECT_EQ(outcome.messages, c.messages);
+        const DialogRun outcome = PressOk(dialog, {{IDC_MD5_USERNAME, c.username}, {IDC_MD5_PASSWORD, c.password}});
+        EXPECT_EQ(zwtest::BoxTexts(outcome), c.messages);
         EXPECT_TRUE(outcome.typedKept);
         EXPECT_EQ(outcome.result, c.messages.empty() ? IDOK : IDCANCEL);
     }
@@ -294,8 +257,8 @@ TEST_F(EapDialogsTest, OnlyPasswordsAreMasked) {
 // a longer one is refused with a word, never cut.
 TEST_F(EapDialogsTest, CredentialsPastedOrTypedAreTakenWhole) {
     WriteWorld("");
-    const Enter pasted = &zwtest::ModalWindow::PasteText;
-    const Enter typed = &zwtest::ModalWindow::TypeText;
+    const EnterText pasted = &zwtest::ModalWindow::PasteText;
+    const EnterText typed = &zwtest::ModalWindow::TypeText;
     const std::string longest(TARNU_MAX_TEXT, 'n');
     const std::string tooLong = longest + "x";
     using Stored = std::function<std::vector<std::string>(CDialog&)>;
@@ -320,7 +283,7 @@ TEST_F(EapDialogsTest, CredentialsPastedOrTypedAreTakenWhole) {
     };
     const auto tlsTexts = [](const std::string& username, const std::string& server, const std::string& tunneledName,
                              const std::string& tunneledPassword) {
-        return Texts{{IDC_TLS_USERNAME, username},
+        return EditTexts{{IDC_TLS_USERNAME, username},
                      {IDC_TLS_SERVER_NAME, server},
                      {IDC_TLS_TUNNELED_USERNAME, tunneledName},
                      {IDC_TLS_TUNNELED_PASSWORD, tunneledPassword}};
@@ -329,8 +292,8 @@ TEST_F(EapDialogsTest, CredentialsPastedOrTypedAreTakenWhole) {
     struct Case {
         const char* name;
         std::function<std::unique_ptr<CDialog>()> make;
-        Texts texts;
-        Enter enter;
+        EditTexts texts;
+        EnterText enter;
         std::vector<std::string> messages;  // empty: ends with IDOK
         Stored stored;                      // the members of the texts, in their order
     };
@@ -360,8 +323,8 @@ TEST_F(EapDialogsTest, CredentialsPastedOrTypedAreTakenWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CDialog> dialog = c.make();
-        const Outcome outcome = PressOk(*dialog, c.texts, {}, c.enter);
-        if (!Accepted(outcome, c.messages)) continue;
+        const DialogRun outcome = PressOk(*dialog, c.texts, {}, c.enter);
+        if (!zwtest::Accepted(outcome, c.messages)) continue;
         std::vector<std::string> entered;
         for (const auto& [id, text] : c.texts) entered.push_back(text);
         EXPECT_EQ(c.stored(*dialog), entered);
@@ -385,7 +348,7 @@ TEST_F(EapDialogsTest, TlsDialogServesEachMethod) {
         SCOPED_TRACE(c.caption);
         CTlsPropertiesDialog dialog(nullptr);
         dialog.SetMethod(c.method);
-        const Outcome outcome = PressOk(dialog, {{IDC_TLS_USERNAME, ""}}, [&](zwtest::ModalWindow& w) {
+        const DialogRun outcome = PressOk(dialog, {{IDC_TLS_USERNAME, ""}}, [&](zwtest::ModalWindow& w) {
             EXPECT_EQ(w.Caption(), c.caption);
             for (int id : {IDC_TLS_TUNNELED_GROUP, IDC_TLS_TUNNELED_USERNAME_LABEL, IDC_TLS_TUNNELED_PASSWORD_LABEL,
                            IDC_TLS_TUNNELED_METHOD_LABEL, IDC_TLS_TUNNELED_USERNAME, IDC_TLS_TUNNELED_PASSWORD,
@@ -394,7 +357,7 @@ TEST_F(EapDialogsTest, TlsDialogServesEachMethod) {
             EXPECT_EQ(ComboItems(w.Handle(), IDC_TLS_TUNNELED_METHOD),
                       (std::vector<std::string>{"Chap", "MS-CHAP", "MS-CHAPv2", "PAP", "EAP-MD5"}));
         });
-        EXPECT_EQ(outcome.messages, Messages({c.badUsername}));
+        EXPECT_EQ(zwtest::BoxTexts(outcome), Messages({c.badUsername}));
         EXPECT_EQ(outcome.result, IDCANCEL);
     }
 }
@@ -419,7 +382,7 @@ TEST_F(EapDialogsTest, TlsTunneledTypeStoredValueKeptWithoutSelection) {
         CTlsPropertiesDialog dialog(nullptr);
         dialog.SetMethod(IDS_EAP_TTLS);
         dialog.tunneledAuthType = c.stored;
-        const Outcome outcome = PressOk(dialog, {{IDC_TLS_USERNAME, "dave"}}, [&](zwtest::ModalWindow& w) {
+        const DialogRun outcome = PressOk(dialog, {{IDC_TLS_USERNAME, "dave"}}, [&](zwtest::ModalWindow& w) {
             EXPECT_EQ(ComboSelection(w.Handle(), IDC_TLS_TUNNELED_METHOD), c.shown);
             if (c.choose >= 0) w.SelectComboItem(IDC_TLS_TUNNELED_METHOD, c.choose);
         });
@@ -447,7 +410,7 @@ TEST_F(EapDialogsTest, TlsChangeFlagsFollowTheTunneledEdits) {
         dialog.SetMethod(IDS_EAP_PEAP);
         dialog.tunneledUsername = c.storedUsername;
         dialog.tunneledPassword = c.storedPassword;
-        Texts texts = {{IDC_TLS_USERNAME, "erin"}};
+        EditTexts texts = {{IDC_TLS_USERNAME, "erin"}};
         if (!c.typedPassword.empty()) texts.push_back({IDC_TLS_TUNNELED_PASSWORD, c.typedPassword});
         ASSERT_EQ(PressOk(dialog, texts).result, IDOK);
         EXPECT_EQ(dialog.tunneledUsernameChanged, c.usernameChanged);
@@ -484,13 +447,13 @@ TEST_F(EapDialogsTest, CertificateListShowsValidCertificatesAndTakesTheSelectedH
         WriteWorld(c.store);
         CTlsPropertiesDialog dialog(nullptr);
         dialog.SetMethod(IDS_EAP_TLS);
-        const Outcome outcome = PressOk(dialog, {{IDC_TLS_USERNAME, "frank"}}, [&](zwtest::ModalWindow& w) {
+        const DialogRun outcome = PressOk(dialog, {{IDC_TLS_USERNAME, "frank"}}, [&](zwtest::ModalWindow& w) {
             EXPECT_EQ(CertificateRows(w.Handle()), c.store.empty() ? std::vector<std::string>{} : rows);
             EXPECT_EQ(SendDlgItemMessageA(w.Handle(), IDC_TLS_CERTIFICATE_LIST, LVM_GETSELECTEDCOUNT, 0, 0), 0);
             if (c.row >= 0) SelectRow(w, c.row);
             w.SetCheck(IDC_TLS_USE_CLIENT_CERTIFICATE, c.useCertificate ? BST_CHECKED : BST_UNCHECKED);
         });
-        EXPECT_EQ(outcome.messages, c.messages);
+        EXPECT_EQ(zwtest::BoxTexts(outcome), c.messages);
         EXPECT_EQ(outcome.result, c.messages.empty() ? IDOK : IDCANCEL);
         EXPECT_EQ(dialog.clientCertHash, c.hash);
     }
@@ -502,7 +465,7 @@ TEST_F(EapDialogsTest, CloseMessageEndsTheWarningAndTheDialog) {
     struct Case {
         const char* name;
         std::function<std::unique_ptr<CDialog>()> make;
-        Texts texts;
+        EditTexts texts;
         std::function<void(HWND)> act;
         UINT warning;
     };

@@ -1,5 +1,6 @@
 // The WEP keys, WEP key and WPA-PSK dialogs on their own: what each accepts, each
 // refusal's message with the dialog left open and the typed text in place.
+#include <DialogRun.h>
 #include <ModalDriver.h>
 #include <TarnuResourceIds.h>
 
@@ -16,69 +17,14 @@
 namespace cardtest {
 namespace {
 
-using Texts = std::vector<std::pair<int, std::string>>;
-
-struct Box {
-    std::string caption;
-    std::string text;
-};
-
-struct Outcome {
-    INT_PTR result = 0;
-    std::vector<Box> boxes;
-    bool typedKept = true;  // after each refusal the dialog still showed what was typed
-};
-
-using Step = std::function<void(zwtest::ModalWindow&)>;
-// How the texts get into their edits: set directly, pasted or typed.
-using Enter = void (zwtest::ModalWindow::*)(int, const std::string&) const;
-
-// Runs `before` (a click the dialog handles first), enters the texts, runs `act`
-// (clicks), presses `button`; every message box is answered, and a dialog still open
-// after one is checked and cancelled.
-Outcome RunDialog(CDialog& dialog, const Texts& texts, int button, const Step& act = {},
-                  Enter enter = &zwtest::ModalWindow::SetText, const Step& before = {}) {
-    Outcome outcome;
-    zwtest::ModalDriver driver;
-    if (before) driver.Then(before);
-    driver.Then([&](zwtest::ModalWindow& w) {
-        for (const auto& [id, text] : texts) (w.*enter)(id, text);
-        if (act) act(w);
-        w.Press(button);
-    });
-    bool dialogSeenAgain = false;
-    for (int i = 0; i < 4; ++i) {
-        driver.Then([&](zwtest::ModalWindow& w) {
-            if (w.IsMessageBox()) {
-                outcome.boxes.push_back({w.Caption(), w.StaticTexts()});
-                w.Press(IDOK);
-                return;
-            }
-            if (dialogSeenAgain) return;
-            dialogSeenAgain = true;
-            for (const auto& [id, text] : texts) outcome.typedKept = outcome.typedKept && w.GetText(id) == text;
-            w.Press(IDCANCEL);
-        });
-    }
-    outcome.result = dialog.DoModal();
-    EXPECT_EQ(driver.UnexpectedWindows(), 0);
-    return outcome;
-}
-
-std::vector<std::string> Messages(const Outcome& outcome) {
-    std::vector<std::string> texts;
-    for (const Box& box : outcome.boxes) texts.push_back(box.text);
-    return texts;
-}
-
-// The boxes shown were the expected ones, after each the typed text was in place, and
-// the dialog ended as they say; true when it ended with IDOK.
-bool Accepted(const Outcome& outcome, const std::vector<std::string>& messages) {
-    EXPECT_EQ(Messages(outcome), messages);
-    EXPECT_TRUE(outcome.typedKept);
-    EXPECT_EQ(outcome.result, messages.empty() ? IDOK : IDCANCEL);
-    return outcome.result == IDOK;
-}
+using Step = zwtest::ModalDriver::Step;
+using zwtest::Accepted;
+using zwtest::BoxTexts;
+using zwtest::DialogRun;
+using zwtest::EditTexts;
+using zwtest::EnterText;
+using zwtest::RunDialog;
+using zwtest::ShownBox;
 
 std::vector<std::string> Messages(std::initializer_list<UINT> ids) {
     std::vector<std::string> texts;
@@ -96,7 +42,7 @@ const std::string k26 = "0123456789abcdefABCDEF0123";
 TEST_F(KeyDialogsTest, WepKeysTypedAcceptedOrRefused) {
     struct Case {
         const char* name;
-        Texts texts;
+        EditTexts texts;
         std::vector<std::string> messages;  // empty: accepted
         std::array<_WEP_KEY_TYPE, 4> types;
         _802_11_WEP_LEVEL level;
@@ -134,7 +80,7 @@ TEST_F(KeyDialogsTest, WepKeysTypedAcceptedOrRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CWepKeysDialog dialog(nullptr);
-        const Outcome outcome = RunDialog(dialog, c.texts, IDOK);
+        const DialogRun outcome = RunDialog(dialog, c.texts, IDOK);
         if (!Accepted(outcome, c.messages)) continue;
         EXPECT_EQ(dialog.usePassPhrase, 0);
         EXPECT_EQ(dialog.wepKeyTypes, c.types);
@@ -168,7 +114,7 @@ TEST_F(KeyDialogsTest, WepKeysPassPhraseAcceptedOrRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE("pass phrase \"" + c.passPhrase + "\", index " + c.keyIndex);
         CWepKeysDialog dialog(nullptr);
-        const Outcome outcome =
+        const DialogRun outcome =
             RunDialog(dialog, {{IDC_WEP_KEYS_PASS_PHRASE, c.passPhrase}, {IDC_WEP_KEYS_INDEX, c.keyIndex}}, IDOK,
                 [](zwtest::ModalWindow& w) {
                     w.SetCheck(IDC_WEP_KEYS_MANUAL, BST_UNCHECKED);
@@ -219,8 +165,8 @@ TEST_F(KeyDialogsTest, WepKeysOpensWithTypedKeysAndMaskedFilledEdits) {
 
 TEST_F(KeyDialogsTest, WepKeysRadioClickReadsTheControlsFirst) {
     CWepKeysDialog dialog(nullptr);
-    const Outcome outcome = RunDialog(dialog, {{IDC_WEP_KEYS_INDEX, "two"}}, IDC_WEP_KEYS_PASS_PHRASE_MODE);
-    EXPECT_EQ(Messages(outcome), Messages({IDS_FRAMEWORK_PARSE_INT}));
+    const DialogRun outcome = RunDialog(dialog, {{IDC_WEP_KEYS_INDEX, "two"}}, IDC_WEP_KEYS_PASS_PHRASE_MODE);
+    EXPECT_EQ(BoxTexts(outcome), Messages({IDS_FRAMEWORK_PARSE_INT}));
     EXPECT_TRUE(outcome.typedKept);
 }
 
@@ -248,11 +194,11 @@ TEST_F(KeyDialogsTest, WepKeyAcceptedRefusedOrAdvanced) {
     for (const Case& c : cases) {
         SCOPED_TRACE("key \"" + c.key + "\", button " + std::to_string(c.button));
         CWepKeyDialog dialog(nullptr);
-        const Outcome outcome = RunDialog(dialog, {{IDC_WEP_KEY_KEY, c.key}}, c.button);
+        const DialogRun outcome = RunDialog(dialog, {{IDC_WEP_KEY_KEY, c.key}}, c.button);
         EXPECT_EQ(outcome.result, c.result);
-        EXPECT_EQ(Messages(outcome), c.messages);
+        EXPECT_EQ(BoxTexts(outcome), c.messages);
         EXPECT_TRUE(outcome.typedKept);
-        for (const Box& box : outcome.boxes) EXPECT_EQ(box.caption, zwf::LoadString(IDS_APPLICATION_NAME));
+        for (const ShownBox& box : outcome.boxes) EXPECT_EQ(box.caption, zwf::LoadString(IDS_APPLICATION_NAME));
         if (c.result == IDCANCEL) continue;
         EXPECT_EQ(dialog.wepKey, c.key);
         EXPECT_EQ(dialog.wepKeyType, c.type);
@@ -274,7 +220,7 @@ TEST_F(KeyDialogsTest, WpaPskLengthsWithTheApplicationsCaption) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key.size());
         CWpaPskDialog dialog(nullptr);
-        const Outcome outcome = RunDialog(dialog, {{IDC_WPA_PSK_KEY, c.key}}, IDOK);
+        const DialogRun outcome = RunDialog(dialog, {{IDC_WPA_PSK_KEY, c.key}}, IDOK);
         EXPECT_TRUE(outcome.typedKept);
         if (c.accepted) {
             EXPECT_EQ(outcome.result, IDOK);
@@ -315,8 +261,8 @@ TEST_F(KeyDialogsTest, KeyEditsAreMasked) {
 // A key pasted or typed is taken whole: too long a one is refused, never cut to a
 // length the dialog would accept.
 TEST_F(KeyDialogsTest, KeysPastedOrTypedAreTakenWhole) {
-    const Enter pasted = &zwtest::ModalWindow::PasteText;
-    const Enter typed = &zwtest::ModalWindow::TypeText;
+    const EnterText pasted = &zwtest::ModalWindow::PasteText;
+    const EnterText typed = &zwtest::ModalWindow::TypeText;
     const Step passPhraseMode = [](zwtest::ModalWindow& w) {
         w.SetCheck(IDC_WEP_KEYS_MANUAL, BST_UNCHECKED);
         w.SetCheck(IDC_WEP_KEYS_PASS_PHRASE_MODE, BST_CHECKED);
@@ -336,8 +282,8 @@ TEST_F(KeyDialogsTest, KeysPastedOrTypedAreTakenWhole) {
         const char* name;
         std::function<std::unique_ptr<CDialog>()> make;
         Step before;
-        Texts texts;
-        Enter enter;
+        EditTexts texts;
+        EnterText enter;
         std::vector<std::string> messages;  // empty: ends with IDOK
         Stored stored;                      // the last text's member after IDOK
     };
@@ -366,7 +312,7 @@ TEST_F(KeyDialogsTest, KeysPastedOrTypedAreTakenWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CDialog> dialog = c.make();
-        const Outcome outcome = RunDialog(*dialog, c.texts, IDOK, {}, c.enter, c.before);
+        const DialogRun outcome = RunDialog(*dialog, c.texts, IDOK, {}, c.enter, c.before);
         if (Accepted(outcome, c.messages)) {
             EXPECT_EQ(c.stored(*dialog), c.texts.back().second);
         }
@@ -391,7 +337,7 @@ TEST_F(KeyDialogsTest, CloseMessageEndsTheWarningAndTheDialog) {
     struct Case {
         const char* name;
         std::function<std::unique_ptr<CDialog>()> make;
-        Texts texts;
+        EditTexts texts;
         UINT warning;
     };
     const Case cases[] = {
