@@ -136,6 +136,7 @@ BOOL CAssociationPropertyPage::OnSetActive() {
     if (firstActivation) {
         m_openedAuthentication = authentication;
         m_openedEncryption = encryption;
+        if (authenticationPage != nullptr) authenticationPage->openedAssociationAuth = authentication;
     }
     if (authenticationPage != nullptr) {
         authenticationPage->associationEncryption = encryption;
@@ -152,6 +153,7 @@ void CAssociationPropertyPage::LoadFromStoredProfile() {
     // Written back as they are unless the user chooses otherwise.
     _AUTH_MODE storedMode = AUTH_MODE_OPEN;
     if (profile->GetAuthenticationMode(&storedMode) == 0) m_storedMode = storedMode;
+    profile->GetEnableWPA(&m_storedWpaFlag);
     profile->GetEnableTKIP(&m_storedTkip);
     profile->GetEnableAES(&m_storedAes);
     profile->GetTxRate(&m_storedTxRate);
@@ -191,7 +193,16 @@ void CAssociationPropertyPage::ReadStoredSecurity() {
     auto readTypeAndMode = [&] {
         return profile->GetAuthenticationType(&type) == 0 && profile->GetAuthenticationMode(&mode) == 0;
     };
-    if (IsOn(*profile, &CWrapProfile::GetEnableWPA)) {
+    // A WPA-PSK type wins over a WPA flag stored with it: the library joins such a
+    // profile to a WPA-PSK network, and the sheet must not save it as 802.1X.
+    if (readTypeAndMode() && type == AUTH_TYPE_WPA_PSK) {
+        authentication = kWpaPsk;
+        encryption = kWep;
+        if (IsOn(*profile, &CWrapProfile::GetEnableTKIP))
+            encryption = kTkip;
+        else if (IsOn(*profile, &CWrapProfile::GetEnableAES))
+            encryption = kAes;
+    } else if (IsOn(*profile, &CWrapProfile::GetEnableWPA)) {
         authentication = kWpa;
         if (IsOn(*profile, &CWrapProfile::GetEnableTKIP)) {
             encryption = kTkip;
@@ -207,13 +218,6 @@ void CAssociationPropertyPage::ReadStoredSecurity() {
         if (type == AUTH_TYPE_NONE) {
             authentication = kOpen;
             encryption = kDisabled;
-        } else if (type == AUTH_TYPE_WPA_PSK) {
-            authentication = kWpaPsk;
-            encryption = kWep;
-            if (IsOn(*profile, &CWrapProfile::GetEnableTKIP))
-                encryption = kTkip;
-            else if (IsOn(*profile, &CWrapProfile::GetEnableAES))
-                encryption = kAes;
         } else {
             authentication = mode != AUTH_MODE_OPEN ? kShared : kOpen;
             encryption = kWep;
@@ -474,7 +478,7 @@ bool CAssociationPropertyPage::SaveToProfile() {
     } else {
         profile->SetNetworkType(PORT_TYPE_INFRASTRUCTURE);
     }
-    profile->SetEnableWPA(0);
+    profile->SetEnableWPA(WpaFlagToWrite());
     switch (authentication) {
     case kOpen: profile->SetAuthenticationMode(ModeToWrite(AUTH_MODE_OPEN)); break;
     case kShared: profile->SetAuthenticationMode(ModeToWrite(AUTH_MODE_SHARED)); break;
@@ -504,6 +508,12 @@ bool CAssociationPropertyPage::SaveToProfile() {
 // while the authentication is the one the page opened on.
 _AUTH_MODE CAssociationPropertyPage::ModeToWrite(_AUTH_MODE chosen) const {
     return m_storedMode && authentication == m_openedAuthentication ? *m_storedMode : chosen;
+}
+
+// A WPA flag stored beside a WPA-PSK type stays while WPA-PSK is kept; WPA itself is
+// written in the authentication's own step.
+int CAssociationPropertyPage::WpaFlagToWrite() const {
+    return authentication == kWpaPsk && m_openedAuthentication == kWpaPsk ? m_storedWpaFlag : 0;
 }
 
 void CAssociationPropertyPage::SaveWep() {

@@ -99,6 +99,7 @@ private:
     void EditWpaPsk();
     void EditWepKeys();
     _AUTH_MODE ModeToWrite(_AUTH_MODE chosen) const;
+    int WpaFlagToWrite() const;
     void SaveWep();
 
     void OnAuthenticationProperties();
@@ -120,6 +121,7 @@ private:
     int m_openedEncryption = kWep;
     // The stored values of settings the page does not show or cannot name.
     std::optional<_AUTH_MODE> m_storedMode;
+    int m_storedWpaFlag = 0;
     int m_storedTkip = 0;
     int m_storedAes = 0;
     int m_storedTxRate = 0;

@@ -127,11 +127,13 @@ BOOL CAuthenticationPropertyPage::OnApply() {
 
 void CAuthenticationPropertyPage::OnEnable8021xClicked() {
     enable8021x = enable8021x ? 0 : 1;
+    m_methodChosen = true;
     UpdateControlStates();
     SetModified();
 }
 
 void CAuthenticationPropertyPage::OnEapTypeChanged() {
+    m_methodChosen = true;
     UpdateControlStates();
     SetModified();
 }
@@ -245,7 +247,10 @@ void CAuthenticationPropertyPage::EditMd5Settings() {
 void CAuthenticationPropertyPage::LoadFromProfile() {
     if (profile == nullptr) return;
     // A WPA-PSK type (7) is no reason to switch 802.1X on; nothing here switches it off.
-    if (profile->GetAuthenticationType(&eapType) == 0 && IsEapType(eapType)) enable8021x = 1;
+    if (profile->GetAuthenticationType(&eapType) == 0) {
+        m_storedType = eapType;
+        if (IsEapType(eapType)) enable8021x = 1;
+    }
     profile->GetAllowIntermediateCA(&allowIntermediateCA);
     profile->GetAllowSubdomain(&allowSubdomain);
     profile->GetAllowRetryAuthentication(&allowRetryAuthentication);
@@ -272,8 +277,15 @@ bool CAuthenticationPropertyPage::Writes8021x() const {
     return associationAuth != kAuthenticationWpaPsk && enable8021x != 0;
 }
 
-// The method OK took from the list; else the stored one; else the list's first, PEAP.
+bool CAuthenticationPropertyPage::IsMethodUntouched() const {
+    return !m_methodChosen && !tlsEdited && !leapEdited && !md5Edited && associationAuth == openedAssociationAuth;
+}
+
+// Untouched, the stored type goes back, also one that names no method (a WPA profile
+// stored without one). Else the method OK took from the list; else the stored one;
+// else the list's first, PEAP.
 _AUTH_TYPE CAuthenticationPropertyPage::EapTypeToWrite() const {
+    if (m_storedType && IsMethodUntouched()) return *m_storedType;
     if (IsEapType(eapType)) return eapType;
     if (m_eapList.IsWindow() && IsEapType(SelectedEapType())) return SelectedEapType();
     return AUTH_TYPE_PEAP;

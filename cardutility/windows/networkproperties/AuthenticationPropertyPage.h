@@ -6,6 +6,7 @@
 #include <Framework.h>
 #include <TarnuApi.h>
 
+#include <optional>
 #include <string>
 
 #include "CertificateList.h"
@@ -41,6 +42,7 @@ public:
     int associationAuth = 0;
     int associationEncryption = 2;
     int infrastructure = 1;  // 0 for an ad-hoc network
+    int openedAssociationAuth = -1;  // the authentication that page opened on
     bool passwordChanged = false;
     bool tunneledPasswordChanged = false;
     int allowIntermediateCA = 0;
@@ -86,6 +88,8 @@ private:
     // What SaveToProfile decides from the Association page's final choices.
     bool Writes8021x() const;
     _AUTH_TYPE EapTypeToWrite() const;
+    // No 802.1X choice was made in this sheet.
+    bool IsMethodUntouched() const;
     void UpdateControlStates();
 
     void OnEapProperties();
@@ -98,4 +102,6 @@ private:
     LRESULT OnCloseDialogs(WPARAM, LPARAM);
 
     CComboBox m_eapList;
+    std::optional<_AUTH_TYPE> m_storedType;
+    bool m_methodChosen = false;  // the check box or the method list was used
 };

@@ -486,6 +486,12 @@ void CNolvaroWirelessNetworksPropertyPage::ConnectToAvailableNetwork() {
             record.authMode = AUTH_MODE_OPEN;
             record.authType = AUTH_TYPE_NONE;
         }
+        // Nothing of a WEP or WPA profile stored before may stay: the library would
+        // look for a network of that kind.
+        record.enableWPA = 0;
+        record.enableTKIP = 0;
+        record.enableAES = 0;
+        record.wepLevel = WEP_LEVEL_NONE;
         record.networkType = network.type;
         filled = nameNewProfile();
     } else if (network.wpaPsk) {
@@ -495,6 +501,7 @@ void CNolvaroWirelessNetworksPropertyPage::ConnectToAvailableNetwork() {
         if (dialog->DoModal() == IDOK) {
             if (dialog->wpaPsk != record.wpaPsk) record.SetWpaPsk(dialog->wpaPsk);
             record.authType = AUTH_TYPE_WPA_PSK;
+            record.enableWPA = 0;  // a WPA (802.1X) profile stored before must not stay one
             record.enableTKIP = network.tkipCipher ? 1 : 0;
             record.networkType = network.type;
             filled = nameNewProfile();
@@ -514,14 +521,21 @@ void CNolvaroWirelessNetworksPropertyPage::ConnectToAvailableNetwork() {
         const bool keyChanged = dialog->wepKey != record.GetWepKey(0);
         if (result == IDOK) {
             record.authType = AUTH_TYPE_WEP;
-            record.authMode = AUTH_MODE_OPEN;
+            record.enableWPA = 0;
+            record.enableTKIP = 0;
+            record.enableAES = 0;
             record.networkType = network.type;
             if (keyChanged) {
+                record.authMode = AUTH_MODE_OPEN;
                 record.wepKeyTypes[0] = dialog->wepKeyType;
                 record.SetWepKey(dialog->wepKey, 0);
+                record.defaultKeyId = 0;
+                record.wepLevel = dialog->wepLevel;
+            } else if (record.wepLevel == WEP_LEVEL_NONE) {
+                // The key shown is kept, and with it the stored transmit key and mode; a
+                // profile that was not WEP takes the level of the key shown.
+                record.wepLevel = dialog->wepLevel;
             }
-            record.defaultKeyId = 0;
-            record.wepLevel = dialog->wepLevel;
             filled = nameNewProfile();
         }
         const std::string advancedKey = keyChanged ? dialog->wepKey : "";

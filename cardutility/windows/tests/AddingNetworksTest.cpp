@@ -6,7 +6,9 @@
 #include "CardUtilityMessages.h"
 #include "NetworksPageFixture.h"
 #include "ProfileSettings.h"
+#include "StoredProfile.h"
 
+#include <map>
 #include <sstream>
 
 using namespace cardtest;
@@ -207,6 +209,106 @@ TEST_F(AddingNetworks, EachNetworkGetsTheDialogItNeedsAndIsStored) {
         sheet_->SendMessage(PSM_APPLY);
         sheet_->SendMessage(PSM_APPLY);
         EXPECT_EQ(JournalCount("CWrapAutoAssociate::StartNewAssociation") - startAssociations, c.changed ? 1 : 0);
+        DeleteSheet();
+    }
+}
+
+// A network added over its stored profile of another kind, or with other settings,
+// still joins after Apply, and again after an unchanged OK on its properties.
+TEST_F(AddingNetworks, AddOverAStoredProfileOfAnyKindKeepsTheNetworkJoined) {
+    const std::string wepKey = "1234567890";
+    const std::string psk = "office-secret";
+    const std::string openNetwork = "Security=open\n";
+    const std::string wepNetwork = "Security=wep\nKey=" + wepKey + "\n";
+    const std::string pskNetwork = "Security=wpa-psk\nPsk=" + psk + "\n" + kWpaPskElement;
+    // The open profile still holds the key the sheet leaves when WEP is switched off.
+    const std::string storedOpen = "AuthenticationType=0\nAuthenticationMode=0\nWEPKey0=" + wepKey + "\n";
+    const std::string storedWep =
+        "AuthenticationType=1\nAuthenticationMode=1\nWEPKey0=" + wepKey + "\nWEPKeyType0=0\nWEPLevel=2\n";
+    const std::string storedPsk = "AuthenticationType=7\nWPAPSK=" + psk + "\nEnableTKIP=1\n";
+    const std::string storedWpa = "EnableWPA=1\nEnableTKIP=1\nAuthenticationType=5\nUsername=alice\n";
+    const std::string wepKeySecret = "secret \"" + wepKey + "\"";
+    const std::string pskSecret = "secret \"" + psk + "\"";
+    const std::string key3 = "0123456789abcdef0123456789";
+    const Step leaveKey = PressOnly(IDOK);
+    const Step typeWepKey = TypeAndPress(IDC_WEP_KEY_KEY, wepKey, IDOK);
+    const Step typePsk = TypeAndPress(IDC_WPA_PSK_KEY, psk, IDOK);
+    struct Case {
+        const char* name;
+        std::string network;  // the lines of the network in range
+        std::string stored;   // its stored profile
+        std::vector<Step> keyDialog;
+        std::map<std::string, std::string> changed;  // stored properties after the add ("" gone)
+    };
+    const Case cases[] = {
+        {"open over open", openNetwork, storedOpen, {}, {}},
+        {"open over WEP", openNetwork, storedWep, {},
+         {{"AuthenticationType", ""}, {"AuthenticationMode", ""}, {"WEPLevel", ""}}},
+        {"open over WPA-PSK", openNetwork, storedPsk, {}, {{"AuthenticationType", ""}, {"EnableTKIP", ""}}},
+        {"open over WPA", openNetwork, storedWpa, {},
+         {{"AuthenticationType", ""}, {"EnableWPA", ""}, {"EnableTKIP", ""}}},
+        // The key shown is the one stored; a profile that was not WEP takes its level.
+        {"WEP over open, stored key left", wepNetwork, storedOpen, {leaveKey},
+         {{"AuthenticationType", "1"}, {"WEPLevel", "2"}}},
+        {"WEP over WEP, key left", wepNetwork, storedWep, {leaveKey}, {}},
+        {"WEP over WPA-PSK", wepNetwork, storedPsk, {typeWepKey},
+         {{"AuthenticationType", "1"}, {"WEPKey0", wepKeySecret}, {"WEPLevel", "2"}, {"EnableTKIP", ""}}},
+        {"WEP over WPA", wepNetwork, storedWpa, {typeWepKey},
+         {{"AuthenticationType", "1"}, {"WEPKey0", wepKeySecret}, {"WEPLevel", "2"}, {"EnableWPA", ""},
+          {"EnableTKIP", ""}}},
+        {"WPA-PSK over open", pskNetwork, storedOpen, {typePsk},
+         {{"AuthenticationType", "7"}, {"WPAPSK", pskSecret}, {"EnableTKIP", "1"}}},
+        {"WPA-PSK over WEP", pskNetwork, storedWep, {typePsk},
+         {{"AuthenticationType", "7"}, {"WPAPSK", pskSecret}, {"EnableTKIP", "1"}}},
+        {"WPA-PSK over WPA-PSK, key left", pskNetwork, storedPsk, {leaveKey}, {}},
+        {"WPA-PSK over WPA", pskNetwork, storedWpa, {typePsk},
+         {{"AuthenticationType", "7"}, {"WPAPSK", pskSecret}, {"EnableWPA", ""}}},
+        // Its access point takes key 3; the key dialog shows key 1.
+        {"WEP over shared WEP with transmit key 3, key left", "Security=wep\nKey=" + key3 + "\n",
+         "AuthenticationType=1\nAuthenticationMode=1\nWEPKey0=" + wepKey + "\nWEPKeyType0=0\nWEPKey2=" + key3 +
+             "\nWEPKeyType2=2\nWEPLevel=6\nDefaultKeyId=2\n",
+         {leaveKey}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
+        WriteNetworksWorld("[Network:net]\nSsid=Net\nBssid=00:1b:2c:00:00:07\nChannel=6\n" + c.network +
+                           "[Profile:0]\nSSID=Net\n" + c.stored + "[Preferred:{A}]\n1=0|Net|1|1\n");
+        MakeSheet();
+        std::map<std::string, std::string> expected = StoredProfile("0");
+        ASSERT_FALSE(expected.empty());
+        // The profile record always writes both 20-byte certificate hashes.
+        expected["ClientCertificateHash"] = expected["ServerCertificateHash"] = std::string(40, '0');
+        for (const auto& [property, value] : c.changed) {
+            if (value.empty())
+                expected.erase(property);
+            else
+                expected[property] = value;
+        }
+
+        SelectRow(Page().m_availableList, Page().m_availableList.FindItem("Net"));
+        {
+            zwtest::ModalDriver driver;
+            for (const Step& step : c.keyDialog) driver.Then(step);
+            Press(IDC_NETWORKS_ADD);
+            EXPECT_TRUE(driver.AllStepsRun());
+            EXPECT_EQ(driver.UnexpectedWindows(), 0);
+        }
+        sheet_->SendMessage(PSM_APPLY);
+        EXPECT_EQ(ConnectedSsid(), "Net");
+        EXPECT_EQ(StoredProfile("0"), expected);
+
+        SelectRow(Page().m_preferredList, Page().m_preferredList.FindItem("Net"));
+        {
+            zwtest::ModalDriver driver;
+            driver.Then(SheetForNetwork("Net", IDOK));
+            Press(IDC_NETWORKS_PROPERTIES);
+            EXPECT_TRUE(driver.AllStepsRun());
+            EXPECT_EQ(driver.UnexpectedWindows(), 0);
+        }
+        sheet_->SendMessage(PSM_APPLY);
+        EXPECT_EQ(ConnectedSsid(), "Net");
+        EXPECT_EQ(StoredProfile("0"), expected);
         DeleteSheet();
     }
 }

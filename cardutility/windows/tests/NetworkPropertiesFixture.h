@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "StandInWorld.h"
+#include "StoredProfile.h"
 #include "networkproperties/WirelessNetworkPropertiesDialog.h"
 
 namespace cardtest {
@@ -71,11 +72,6 @@ protected:
     // Pictures for people: runs the dialog, saves it as <shotsFolder>\<name>.bmp and cancels it.
     void ShootAndCancel(CDialog& dialog, const std::string& name);
     std::string shotsFolder;
-
-    // Every property of the stored profile as the stand-in keeps it in the registry:
-    // numbers, texts, byte strings in hex and secrets decrypted. A value the library
-    // reads as 0 or empty is left out, since an absent one reads the same.
-    std::map<std::string, std::string> StoredProfile(const std::string& name) const;
 
     // Journal lines "SetSSID(\"x\")" of the profile setters since the last mark.
     std::vector<std::string> ProfileWritesSinceMark();

@@ -543,6 +543,10 @@ TEST_F(NetworkPropertiesTest, UnchangedOkLeavesEveryStoredProfileAsItWas) {
         {"WPA-PSK with AES, adapter without AES", psk + "EnableAES=1\nEnableTKIP=0\n", 4, ""},
         {"WPA-PSK with TKIP and AES", psk + "EnableTKIP=1\nEnableAES=1\n", 6, ""},
         {"WPA-PSK without a cipher", psk, 6, ""},
+        // A WPA flag beside a type that names no EAP method.
+        {"WPA-PSK with the WPA flag", psk + "EnableWPA=1\nEnableTKIP=1\n", 6, ""},
+        {"WPA flag with the WEP type, shared", "EnableWPA=1\nAuthenticationType=1\nAuthenticationMode=1\n", 6, ""},
+        {"WPA flag with TKIP and no type", "EnableWPA=1\nEnableTKIP=1\nAuthenticationType=0\n", 6, ""},
         {"WPA with TKIP and PEAP", "EnableWPA=1\nEnableTKIP=1\n" + peap, 6, ""},
         {"WPA with AES and TLS, adapter without AES",
          "EnableWPA=1\nEnableAES=1\nAuthenticationType=6\nUseClientCertificate=1\nUsername=frank\n"
@@ -594,19 +598,34 @@ TEST_F(NetworkPropertiesTest, ChoiceReplacesAStoredValueThePageCouldNotShow) {
         const char* name;
         std::string profile;
         int highestEncryption;
-        Step change;
+        std::vector<Step> change;  // then OK
         std::map<std::string, std::string> changed;  // the stored properties after OK
     };
     const Case cases[] = {
         {"mode 2, Shared chosen", "AuthenticationType=0\nAuthenticationMode=2\n", 6,
-         [](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_SHARED)); },
+         {[](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_SHARED)); }},
          {{"AuthenticationMode", "1"}, {"AuthenticationType", "1"}}},
         {"channel not listed, channel 11 chosen", "NetworkType=0\nDSFreq=2472000\nAuthenticationType=0\n", 6,
-         [](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_CHANNEL, ChannelText(11, 2462000)); },
+         {[](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_CHANNEL, ChannelText(11, 2462000)); }},
          {{"DSFreq", "2462000"}}},
         {"AES not offered, TKIP chosen", "AuthenticationType=7\nEnableAES=1\n", 4,
-         [](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_ENCRYPTION, Text(IDS_ENCRYPTION_TKIP)); },
+         {[](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_ENCRYPTION, Text(IDS_ENCRYPTION_TKIP)); }},
          {{"EnableTKIP", "1"}, {"EnableAES", ""}}},
+        {"WPA flag beside WPA-PSK, WPA chosen", "AuthenticationType=7\nEnableWPA=1\nEnableTKIP=1\n", 6,
+         {[](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_WPA)); }},
+         // The WPA list rules leave "AES" selected.
+         {{"AuthenticationType", "5"}, {"EnableTKIP", ""}, {"EnableAES", "1"}}},
+        {"WPA flag beside WPA-PSK, Open chosen", "AuthenticationType=7\nEnableWPA=1\nEnableTKIP=1\n", 6,
+         {[](zwtest::ModalWindow& w) { Choose(w, IDC_ASSOC_AUTHENTICATION, Text(IDS_AUTH_OPEN)); }},
+         {{"AuthenticationType", "1"}, {"EnableWPA", ""}, {"EnableTKIP", ""}}},
+        {"WEP, 802.1X switched on", "AuthenticationType=1\nAuthenticationMode=1\n", 6,
+         {[](zwtest::ModalWindow& w) { w.SelectPage(1); },
+          [](zwtest::ModalWindow& w) { PressOnPage(w, IDC_AUTH_ENABLE_8021X); }},
+         {{"AuthenticationType", "5"}}},
+        {"WPA flag with the WEP type, TLS chosen", "EnableWPA=1\nAuthenticationType=1\nAuthenticationMode=1\n", 6,
+         {[](zwtest::ModalWindow& w) { w.SelectPage(1); },
+          [](zwtest::ModalWindow& w) { Choose(w, IDC_AUTH_EAP_TYPE, Text(IDS_EAP_TLS)); }},
+         {{"AuthenticationType", "6"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -626,7 +645,9 @@ TEST_F(NetworkPropertiesTest, ChoiceReplacesAStoredValueThePageCouldNotShow) {
         auto sheet = MakeSheet("Stored", &adapter.binding);
         ShowStored(*sheet, profile);
         sheet->authenticationPage.LoadFromProfile();
-        ASSERT_EQ(RunAndSave(*sheet, profile, {c.change, [](zwtest::ModalWindow& w) { w.Press(IDOK); }}), IDOK);
+        std::vector<Step> steps = c.change;
+        steps.push_back([](zwtest::ModalWindow& w) { w.Press(IDOK); });
+        ASSERT_EQ(RunAndSave(*sheet, profile, steps), IDOK);
         EXPECT_EQ(StoredProfile("1"), expected);
     }
 }
@@ -639,6 +660,7 @@ TEST_F(NetworkPropertiesTest, StoredWpaWithoutTkipSavesTheEncryptionItShows) {
     BindProfile("6", profile);
     auto sheet = MakeSheet("OldWPA");
     ShowStored(*sheet, profile);
+    sheet->authenticationPage.LoadFromProfile();
     Shown shown;
     ASSERT_EQ(RunAndSave(*sheet, profile, {[&](zwtest::ModalWindow& w) {
                              shown = Read(w);
@@ -649,10 +671,25 @@ TEST_F(NetworkPropertiesTest, StoredWpaWithoutTkipSavesTheEncryptionItShows) {
     EXPECT_EQ(shown.encryption, Text(IDS_ENCRYPTION_WEP));
     EXPECT_EQ(sheet->associationPage.encryption, CAssociationPropertyPage::kWep);
     EXPECT_EQ(sheet->authenticationPage.associationEncryption, CAssociationPropertyPage::kWep);
-    // WPA takes 802.1X: the Authentication page, never shown, writes its first method (PEAP).
+    // Nothing changed: the Authentication page writes back the stored type, which names no method.
     EXPECT_EQ(ProfileWritesSinceMark(),
               Join(Start("OldWPA"), {"SetEnableWPA(1)", "SetEnableTKIP(0)", "SetEnableAES(0)",
-                                     "SetAuthenticationType(1)", "SetAuthenticationType(5)"}));
+                                     "SetAuthenticationType(1)", "SetAuthenticationType(0)"}));
+}
+
+// The library joins a WPA-PSK type to a WPA-PSK network, whatever WPA flag is stored beside it.
+TEST_F(NetworkPropertiesTest, StoredWpaPskTypeWithTheWpaFlagOpensAsWpaPsk) {
+    WriteWorld("[Profile:7]\nSSID=Office\nAuthenticationType=7\nEnableWPA=1\nEnableTKIP=1\nWPAPSK=office-secret\n");
+    Attach();
+    CWrapProfile profile;
+    BindProfile("7", profile);
+    auto sheet = MakeSheet("Office");
+    ShowStored(*sheet, profile);
+    sheet->authenticationPage.LoadFromProfile();
+    const Shown shown = OpenAndRead(*sheet);
+    EXPECT_EQ(shown.authentication, Text(IDS_AUTH_WPA_PSK));
+    EXPECT_EQ(shown.encryption, Text(IDS_ENCRYPTION_TKIP));
+    EXPECT_TRUE(shown.authenticationProperties);
 }
 
 TEST_F(NetworkPropertiesTest, StoredAesProfileReopensAsAesAndChangesToTkip) {
@@ -761,6 +798,10 @@ TEST_F(NetworkPropertiesTest, InitialKeyBecomesKeyOneAndTheDefault) {
         // A profile stored without encryption: the key handed in makes it a WEP network.
         {"over a stored open profile", "AuthenticationType=0\nAuthenticationMode=0\n", "0123456789",
          IDS_AUTH_OPEN, Join(openWep, {"SetWEPLevel(2)", "SetDefaultKeyId(0)", "SetWEPKey(0, <secret:10>, 0, 1, &)"})},
+        // The WPA flag kept beside a WPA-PSK type goes with WPA-PSK.
+        {"over a stored WPA-PSK profile with the WPA flag", "AuthenticationType=7\nEnableWPA=1\nWPAPSK=office-secret\n",
+         "0123456789", IDS_AUTH_OPEN,
+         Join(openWep, {"SetWEPLevel(2)", "SetDefaultKeyId(0)", "SetWEPKey(0, <secret:10>, 0, 1, &)"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
