@@ -239,6 +239,17 @@ WizardRunResult RunWizard(const WizardFolder& folder, const std::string& argumen
                     return !screen.answerable || screen.answerable->kind == WindowKind::MessageBox || !screen.waitShown;
                 });
         }
+        // Between the boxes of one run the key dialog shows alone for a moment: it is the
+        // user's again only once its Begin is enabled, or it closes.
+        if (screen.answerable && screen.answerable->kind == WindowKind::KeyDialog &&
+            !BeginEnabled(screen.answerable->hwnd)) {
+            zwtest::WaitUntil(
+                [&] {
+                    screen = LookAt(wizard->Id());
+                    return !screen.answerable || screen.answerable->kind != WindowKind::KeyDialog ||
+                           BeginEnabled(screen.answerable->hwnd);
+                });
+        }
         if (!screen.answerable) {
             if (screen.waitShown && !waitShot) waitShot = true, SaveShot(std::string("wait-") + windowsVersion, nullptr);
             zwtest::PumpMessages(20);
