@@ -319,6 +319,14 @@ std::optional<ShortcutFields> ReadResumeShortcut() {
 
 void RemoveResumeShortcut() { DeleteFileA(ResumeShortcutPath().c_str()); }
 
+ResumeShortcutBlocked::ResumeShortcutBlocked() {
+    RemoveResumeShortcut();
+    if (!CreateDirectoryA(ResumeShortcutPath().c_str(), nullptr))
+        failure_ = "making the folder " + ResumeShortcutPath() + ": " + zwtest::WindowsErrorText(GetLastError());
+}
+
+ResumeShortcutBlocked::~ResumeShortcutBlocked() { RemoveDirectoryA(ResumeShortcutPath().c_str()); }
+
 void TypeInto(HWND field, const std::string& text) {
     zwtest::SendWithTimeout(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
