@@ -3,7 +3,9 @@
 #include "PelkExitCode.h"
 #include "WizardMessages.h"
 
-const char* ConfigurationMessageFor(int exitCode) {
+namespace {
+
+const char* ConfigurationText(int exitCode) {
     switch (exitCode) {
         case PELK_SUCCESS: return kConfiguredText;
         case PELK_NO_ADAPTER: return kNoAdapterText;
@@ -15,12 +17,16 @@ const char* ConfigurationMessageFor(int exitCode) {
         case PELK_SAVE_FAILED: return "Could not save profile";
         case PELK_SUPPLICANT_NOT_LOADED: return "Wireless driver supplicant not loaded!";
         case PELK_WZC_MANAGES_ADAPTER: return "Wireless driver supplicant is disabled!";
-        // The network is configured all the same: what failed is the install.
-        case PELK_CLIENT_MANAGER_NOT_INSTALLED: return kInstallFailedText;
         default: return kConfigurationFailedText;
     }
 }
 
-UINT ConfigurationMessageIcon(int exitCode) {
-    return exitCode == PELK_CLIENT_MANAGER_NOT_INSTALLED ? MB_ICONWARNING : MB_ICONINFORMATION;
+}  // namespace
+
+std::vector<ConfigurationMessage> ConfigurationMessagesFor(int exitCode) {
+    // The network is configured all the same: what failed is the install.
+    if (exitCode == PELK_CLIENT_MANAGER_NOT_INSTALLED) {
+        return {{kConfiguredText, MB_ICONINFORMATION}, {kInstallFailedText, MB_ICONWARNING}};
+    }
+    return {{ConfigurationText(exitCode), MB_ICONINFORMATION}};
 }

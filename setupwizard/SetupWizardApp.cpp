@@ -100,9 +100,10 @@ void CSetupWizardApp::RunFirstTarnuFlow() {
         DebugLog("Supplicant installed successfully\n");
         if (IsWindows9x(version)) {
             DebugLog("OS = Win9x\n");
-            WriteResumeShortcut(kResumeWord);
             // The wait window stays on screen behind the question.
-            return AskForRestart(kRestartToContinueText);
+            if (WriteResumeShortcut(kResumeWord)) return AskForRestart(kRestartToContinueText);
+            // Nothing would resume after a restart: the key is asked for in this run, as
+            // on the NT family.
         }
         HideInstallWaitWindow();
         if (PromptForNetworkKey(false) && IsWindows2000(version)) AskForRestart(kRestartToFinishText);
@@ -191,11 +192,15 @@ void CSetupWizardApp::ReportInstallFailure() {
     HideInstallWaitWindow();
 }
 
-void CSetupWizardApp::WriteResumeShortcut(const char* arguments) {
+bool CSetupWizardApp::WriteResumeShortcut(const char* arguments) {
     char program[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, program, MAX_PATH);
-    CreateStartupShortcut(program, arguments, kResumeShortcutName, kResumeShortcutDescription);
+    if (!CreateStartupShortcut(program, arguments, kResumeShortcutName, kResumeShortcutDescription)) {
+        DebugLog("Could not create shortcut in startup\n");
+        return false;
+    }
     DebugLog("Created shortcut in startup\n");
+    return true;
 }
 
 void CSetupWizardApp::AskForRestart(const char* question) {

@@ -43,7 +43,8 @@ private:
     void HideInstallWaitWindow();
     // InstallFailed, then the wait window goes.
     void ReportInstallFailure();
-    void WriteResumeShortcut(const char* arguments);
+    // The resume shortcut with these arguments; false when it could not be saved.
+    bool WriteResumeShortcut(const char* arguments);
     // Yes restarts Windows; either way the run ends after it.
     void AskForRestart(const char* question);
 

@@ -7,6 +7,7 @@
 #include "GatewayCredentials.h"
 #include "NetworkEntries.h"
 #include "OemClientManager.h"
+#include "PelkExitCode.h"
 #include "PelkRuns.h"
 #include "PleaseWaitDlg.h"
 #include "RedirectedProcess.h"
@@ -125,13 +126,18 @@ void CSetupWizardDlg::ConfigureThroughAgent(const std::string& serial, const std
     if (m_waitWindow) m_waitWindow->ShowAndPaint();
     const PelkRun run = RunPelk(ConfigurationArguments(serial, key), kConfigurationWaitMs);
     if (m_waitWindow) m_waitWindow->ShowWindow(SW_HIDE);
-    ShowMessage(ConfigurationMessageFor(run.exitCode), ConfigurationMessageIcon(run.exitCode));
+    for (const ConfigurationMessage& message : ConfigurationMessagesFor(run.exitCode))
+        ShowMessage(message.text, message.icon);
     DebugLog("Configure Wireless Exit Code = %d\n", run.exitCode);
-    if (run.exitCode == 0) {
+    if (run.exitCode == PELK_SUCCESS) {
         configured = 1;
         OnCancel();
         return;
     }
+    // The network is configured and only the install failed: closing the dialog goes on
+    // as after a success, and Begin stays for another try at the install, which replaces
+    // the network's profile rather than adding one.
+    if (run.exitCode == PELK_CLIENT_MANAGER_NOT_INSTALLED) configured = 1;
     EnableBegin();
 }
 
@@ -160,7 +166,7 @@ void CSetupWizardDlg::ConfigureSecondFamily(const std::string& serial, const std
         EnableBegin();
         return;
     }
-    ShowMessage(ConfigurationMessageFor(0), MB_ICONINFORMATION);
+    ShowMessage(kConfiguredText, MB_ICONINFORMATION);
     configured = 1;
     OnCancel();
 }

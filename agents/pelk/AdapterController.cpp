@@ -9,6 +9,7 @@
 #include "PelkExitCode.h"
 #include "ProfileLookup.h"
 #include "TextHelpers.h"
+#include "VendorText.h"
 
 // Keeps one driver scan, its wait and the list fetch together.
 class ScanLock {
@@ -89,6 +90,26 @@ TARNU_STATUS ApplyWepSettings(CWrapProfile& profile, const std::string& key) {
     profile.SetEnableTKIP(0);
     int isDefault = 1;
     return profile.SetWEPKey(0, key.c_str(), WEP_KEY_HEX_10, 1, &isDefault);
+}
+
+// The names of the stored profiles of the network (exact SSID) other than keep.
+std::vector<std::string> OtherProfilesOf(const std::string& ssid, const std::string& keep) {
+    std::vector<std::string> names;
+    CWrapProfiles profiles;
+    int count = 0;
+    if (profiles.Count(&count) != 0) return names;
+    for (int i = 0; i < count; ++i) {
+        CWrapProfile profile;
+        char name[kVendorTextSize] = {};
+        char stored[kVendorTextSize] = {};
+        if (profiles.Item(i, &profile) != 0 || profile.GetProfileName(name, sizeof name) != 0 ||
+            profile.GetSSID(stored, sizeof stored) != 0) {
+            continue;
+        }
+        const std::string profileName = TextFromBuffer(name, sizeof name);
+        if (TextFromBuffer(stored, sizeof stored) == ssid && profileName != keep) names.push_back(profileName);
+    }
+    return names;
 }
 
 }  // namespace
@@ -233,6 +254,25 @@ int CAdapterController::CreateNetworkProfile(const std::string& name, const std:
     if (added == OLE_E_NOSTORAGE) return PELK_PROFILE_STORE_FAILED;
     if (added != 0) return PELK_PROFILE_NAME_REFUSED;
 
+    // The store holds the profile from its Add on: one left unfinished must not stay.
+    if (const int result = CompleteNewProfile(profile, name, key, wpa)) {
+        profiles.Delete(profileName.c_str());
+        return result;
+    }
+
+    // One profile and one preferred item per network, as the card utility keeps them: the
+    // older ones go only now that their replacement is stored, and before the list is
+    // saved, since the driver joins from the saved list.
+    DeletePreferredItemsOf(name);
+    association_.AddPreferredItem(name.c_str(), 0);
+    for (const std::string& older : OtherProfilesOf(name, profileName)) profiles.Delete(older.c_str());
+    int saved = 0;
+    association_.SavePreferredListToStorage(&saved);
+    return PELK_SUCCESS;
+}
+
+int CAdapterController::CompleteNewProfile(CWrapProfile& profile, const std::string& name,
+                                           const std::string& key, int wpa) {
     ApplyCommonSettings(profile, name);
     const TARNU_STATUS keySet = wpa ? ApplyWpaPskSettings(profile, key) : ApplyWepSettings(profile, key);
     if (keySet != 0) return PELK_SAVE_FAILED;
@@ -241,11 +281,24 @@ int CAdapterController::CreateNetworkProfile(const std::string& name, const std:
     association_.LoadPreferredListFromStorage(&loaded);
     if (profile.CommitToDriver(adapter_.get(), 1) != 0) return PELK_COMMIT_FAILED;
     if (profile.SaveProfile() != 0) return PELK_SAVE_FAILED;
-
-    association_.AddPreferredItem(name.c_str(), 0);
-    int saved = 0;
-    association_.SavePreferredListToStorage(&saved);
     return PELK_SUCCESS;
+}
+
+void CAdapterController::DeletePreferredItemsOf(const std::string& ssid) {
+    int count = 0;
+    if (association_.GetPreferredListCount(&count) != 0) return;
+    // From the end, so that a deletion moves no item still to be read.
+    for (int i = count - 1; i >= 0; --i) {
+        char profileName[kVendorTextSize] = {};
+        char itemSsid[kVendorTextSize] = {};
+        int priority = 0;
+        int valid = 0;
+        if (association_.GetPreferredItem(i, profileName, sizeof profileName, itemSsid, sizeof itemSsid, &priority,
+                                          &valid) == 0 &&
+            TextFromBuffer(itemSsid, sizeof itemSsid) == ssid) {
+            association_.DeletePreferredItemByIndex(i);
+        }
+    }
 }
 
 void CAdapterController::MoveNetworkFirst(const std::string& name) {

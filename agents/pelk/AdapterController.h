@@ -38,14 +38,20 @@ public:
     int PskSeen() const { return wpa_.pskSeen; }
     int TkipSeen() const { return wpa_.tkipSeen; }
     // A WPA-PSK (wpa non-zero) or 64-bit WEP profile of the network under a new name,
-    // handed to the driver, saved and added to the preferred list. 0, 4004 (the store cannot
-    // be counted or written), 4005, 4008, 4009 (not saved, also when the key is refused).
+    // handed to the driver, saved and added to the preferred list. Once it is saved it
+    // replaces the network's older profiles and preferred items; on a failure the store
+    // keeps them and nothing of the new one. 0, 4004 (the store cannot be counted or
+    // written), 4005, 4008, 4009 (not saved, also when the key is refused).
     int CreateNetworkProfile(const std::string& name, const std::string& key, int wpa);
     // Gives the network priority 1 and the other preferred items 2, 3, ... in list order.
     void MoveNetworkFirst(const std::string& name);
 
 private:
     void RegisterVendorLibrary();
+    // Fills the added profile, hands it to the driver and saves it; 0 or the step's code.
+    int CompleteNewProfile(CWrapProfile& profile, const std::string& name, const std::string& key, int wpa);
+    // Takes every item of that network (exact SSID) off the loaded preferred list.
+    void DeletePreferredItemsOf(const std::string& ssid);
 
     // Destroyed in reverse order: the lock, then the adapter, then the association.
     CWrapAutoAssociate association_;

@@ -44,6 +44,19 @@ std::vector<FlowRow> AllRows() {
                         {"Remove from startup", InstallLine(2), "OS = Win9x. Process complete"},
                         kUserInterfacePart, "-resume -nozarvo", std::nullopt});
     }
+    // No shortcut saved: nothing would resume, so the key is asked for in this run.
+    rows.push_back({"win98", "BrandGatewayWithoutShortcutAsksForTheKeyAtOnce", Family::Tarnu, "", "yes", IDNO,
+                    {"gateway", "key dialog"},
+                    {"Ruk adapter found", "Zarvo AP flow selected", InstallLine(1),
+                     "Supplicant installed successfully", "OS = Win9x", "Could not create shortcut in startup",
+                     "prompt for SSID/Encryption"},
+                    kSupplicantPart, std::nullopt, std::nullopt, nullptr, false, true});
+    rows.push_back({"win98", "OtherGatewayWithoutShortcutLogsIt", Family::Tarnu, "", "no", IDNO,
+                    {"gateway", kRestartToFinish + kWait},
+                    {"Ruk adapter found", "Non-Zarvo AP flow selected", "OS = Win9x", InstallLine(1),
+                     "Supplicant installed successfully", "OS = Win9x", "Could not create shortcut in startup",
+                     "user chose not to reboot"},
+                    kSupplicantPart, std::nullopt, std::nullopt, nullptr, false, true});
     rows.push_back({"win98", "OtherGatewayFailedSupplicantInstallEndsThere", Family::Tarnu, "", "no", IDNO,
                     {"gateway", kInstallFailed + kWait},
                     {"Ruk adapter found", "Non-Zarvo AP flow selected", "OS = Win9x", InstallLine(1)},

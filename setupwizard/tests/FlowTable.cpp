@@ -77,6 +77,11 @@ void CheckFlowRow(WizardFolder& folder, const FlowRow& row) {
     answers.restart = row.restart;
     WizardRunResult run;
     {
+        std::optional<ResumeShortcutBlocked> blocked;
+        if (row.shortcutBlocked) {
+            blocked.emplace();
+            ASSERT_EQ(blocked->Failure(), "");
+        }
         std::optional<FileKeptAway> away;
         if (row.missingFile && !row.missingFromGateway) away.emplace(folder, row.missingFile);
         if (row.missingFromGateway) answers.atGateway = [&] { away.emplace(folder, row.missingFile); };

@@ -32,6 +32,8 @@ struct FlowRow {
     // or only from the gateway question on, once the detection has run.
     const char* missingFile = nullptr;
     bool missingFromGateway = false;
+    // No resume shortcut can be saved during the run.
+    bool shortcutBlocked = false;
 };
 
 // For the test names and messages.

@@ -130,6 +130,46 @@ TEST_F(LintoraKeyDialog, LowerCaseKeyConfiguresAndWindows2000OffersRestart) {
     EXPECT_FALSE(LogMentions("0A1B2C3D4E"));
 }
 
+// The client manager's setup gone at the first Begin and back for the second: the
+// first run configures the network and tells of the failed install, the second ends
+// as a success, and Windows 2000 offers its restart.
+TEST_F(LintoraKeyDialog, BeginAfterAFailedInstallEndsAsASuccess) {
+    folder_->SetFamily(Family::Tarnu);
+    const std::string setup = folder_->Dir() / "CMR\\Setup.exe";
+    const std::string away = setup + ".away";
+    std::string moveFailed;
+    auto move = [&](const std::string& from, const std::string& to) {
+        if (!MoveFileA(from.c_str(), to.c_str()))
+            moveFailed += "moving " + from + ": " + zwtest::WindowsErrorText(GetLastError()) + "\n";
+    };
+    Answers answers;
+    answers.keyDialog = wizardtest::TypeEachThenCancel(
+        {{"123456789012", "0123456789", [&] { move(setup, away); }, nullptr},
+         {"123456789012", "0123456789",
+          [&] {
+              move(away, setup);
+              pelktest::ForgetSetupRun();
+          },
+          nullptr}});
+    const auto run = wizardtest::RunWizard(*folder_, "", "win2k", answers);
+    if (GetFileAttributesA(away.c_str()) != INVALID_FILE_ATTRIBUTES) MoveFileA(away.c_str(), setup.c_str());
+    ASSERT_EQ(moveFailed, "");
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(Settled(run.Sequence()),
+              (std::vector<std::string>{"gateway", "key dialog", kConfiguredText, kInstallFailedText, "key dialog",
+                                        kConfiguredText, kRestartToFinishText}));
+    ASSERT_GE(run.seen.size(), 4u);
+    EXPECT_STREQ(wizardtest::BoxIconName(run.seen[2].icon), "information");
+    EXPECT_STREQ(wizardtest::BoxIconName(run.seen[3].icon), "warning");
+    const auto log = wizardtest::LintoraLogLines();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 3, log.end()),
+              (std::vector<std::string>{"Configure Wireless Exit Code = 3008", "Configure Wireless Exit Code = 0",
+                                        "user chose not to reboot"}));
+    EXPECT_EQ(pelktest::SetupRunValue("Other"), "UIONLY NOBOOT");
+    EXPECT_EQ(pelktest::SetupRunValue("ExitCode"), "0");
+}
+
 // The first-time setup from end to end on Windows XP: detection, the gateway
 // question, the supplicant install, the key, the configuration, and the card
 // utility that PELK starts from its install folder afterwards.

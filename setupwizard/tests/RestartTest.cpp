@@ -3,7 +3,9 @@
 // end the prefix's programs; this program has its prefix to itself.
 #include <gtest/gtest.h>
 
+#include "ConfigurationMessages.h"
 #include "LintoraResourceIds.h"
+#include "PelkRuns.h"
 #include "WizardMessages.h"
 #include "WizardRun.h"
 
@@ -28,6 +30,32 @@ TEST(LintoraRestart, Win2000YesRequestsTheRestartWithThePrivilege) {
     const auto log = wizardtest::LintoraLogLines();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "rebooting....");
+}
+
+// Without a saved shortcut a restart would not bring the wizard back: no restart is
+// offered, and the key configures the adapter in this run.
+TEST(LintoraRestart, Win98WithoutShortcutConfiguresWithoutRestart) {
+    wizardtest::WizardFolder folder;
+    folder.SetFamily(Family::Tarnu);
+    Answers answers;
+    answers.restart = IDYES;
+    answers.keyDialog = wizardtest::TypeEachThenCancel({{"123456789012", "0123456789", nullptr, nullptr}});
+    wizardtest::WizardRunResult run;
+    {
+        wizardtest::ResumeShortcutBlocked blocked;
+        ASSERT_EQ(blocked.Failure(), "");
+        run = wizardtest::RunWizard(folder, "", "win98", answers);
+    }
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.Sequence(), (std::vector<std::string>{"gateway", "key dialog", kConfiguredText}));
+    EXPECT_EQ(wizardtest::LintoraLogLines(),
+              (std::vector<std::string>{"Ruk adapter found", "Zarvo AP flow selected",
+                                        "Installing Ruk CM: " + zwtest::QuoteArgument(folder.Dir() / "PELK.exe") +
+                                            " " + ClientManagerInstallArguments(1),
+                                        "Supplicant installed successfully", "OS = Win9x",
+                                        "Could not create shortcut in startup", "prompt for SSID/Encryption",
+                                        "Configure Wireless Exit Code = 0"}));
+    EXPECT_FALSE(wizardtest::ReadResumeShortcut().has_value());
 }
 
 // Last: the resumed wizard is left to the restart of this prefix.

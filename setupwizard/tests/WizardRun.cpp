@@ -239,6 +239,17 @@ WizardRunResult RunWizard(const WizardFolder& folder, const std::string& argumen
                     return !screen.answerable || screen.answerable->kind == WindowKind::MessageBox || !screen.waitShown;
                 });
         }
+        // Between the boxes of one run the key dialog shows alone for a moment: it is the
+        // user's again only once its Begin is enabled, or it closes.
+        if (screen.answerable && screen.answerable->kind == WindowKind::KeyDialog &&
+            !BeginEnabled(screen.answerable->hwnd)) {
+            zwtest::WaitUntil(
+                [&] {
+                    screen = LookAt(wizard->Id());
+                    return !screen.answerable || screen.answerable->kind != WindowKind::KeyDialog ||
+                           BeginEnabled(screen.answerable->hwnd);
+                });
+        }
         if (!screen.answerable) {
             if (screen.waitShown && !waitShot) waitShot = true, SaveShot(std::string("wait-") + windowsVersion, nullptr);
             zwtest::PumpMessages(20);
@@ -307,6 +318,14 @@ std::optional<ShortcutFields> ReadResumeShortcut() {
 }
 
 void RemoveResumeShortcut() { DeleteFileA(ResumeShortcutPath().c_str()); }
+
+ResumeShortcutBlocked::ResumeShortcutBlocked() {
+    RemoveResumeShortcut();
+    if (!CreateDirectoryA(ResumeShortcutPath().c_str(), nullptr))
+        failure_ = "making the folder " + ResumeShortcutPath() + ": " + zwtest::WindowsErrorText(GetLastError());
+}
+
+ResumeShortcutBlocked::~ResumeShortcutBlocked() { RemoveDirectoryA(ResumeShortcutPath().c_str()); }
 
 void TypeInto(HWND field, const std::string& text) {
     zwtest::SendWithTimeout(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));

@@ -106,6 +106,21 @@ std::string ResumeShortcutPath();
 std::optional<ShortcutFields> ReadResumeShortcut();
 void RemoveResumeShortcut();
 
+// While it lives, a folder takes the resume shortcut's name, so that no shortcut can be
+// saved in the Startup folder.
+class ResumeShortcutBlocked {
+public:
+    ResumeShortcutBlocked();
+    ResumeShortcutBlocked(const ResumeShortcutBlocked&) = delete;
+    ResumeShortcutBlocked& operator=(const ResumeShortcutBlocked&) = delete;
+    ~ResumeShortcutBlocked();
+    // Empty, or the step that failed with the Windows error.
+    const std::string& Failure() const { return failure_; }
+
+private:
+    std::string failure_;
+};
+
 // The key dialog's fields, typed from this process (the dialog is idle then).
 struct KeyEntry {
     std::string serial;

@@ -277,6 +277,79 @@ INSTANTIATE_TEST_SUITE_P(
                   kPreferredAlphaBeta, "", {"0", "1", "3", "2"}, "2", {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}}),
     [](const testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.what); });
 
+// One run of a sequence on one store: the library faults it meets and its exit code.
+struct StoreRun {
+    std::string faults;
+    DWORD expected;
+};
+
+struct RepeatCase {
+    const char* what;
+    std::string seeds;  // profiles and preferred list in the store before the first run
+    std::vector<StoreRun> runs;
+    std::vector<std::string> ssidsAfter;  // of the stored profiles, in store order
+    std::vector<PreferredItem> preferredAfter;
+    std::string keyAfter;  // of the network's profile: a run's, or the older one's
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* out) { *out << c.what; }
+
+class PelkRepeatedRuns : public testing::TestWithParam<RepeatCase> {};
+
+// The wizard's Begin pressed again and again: the network keeps one profile and one item.
+TEST_P(PelkRepeatedRuns, KeepOneProfileAndOneItemPerNetwork) {
+    PelkFolder folder;
+    const RepeatCase& c = GetParam();
+    for (size_t i = 0; i < c.runs.size(); ++i) {
+        // The seeds only once: a world read again would put back what a run deleted.
+        const std::string world = kGatewayWorld + (i == 0 ? c.seeds : "") + c.runs[i].faults;
+        if (i == 0) {
+            folder.SetWorld(world);
+        } else {
+            folder.RewriteWorld(world);
+        }
+        ASSERT_EQ(folder.Run(kWizardConfigure, "win2k"), c.runs[i].expected) << "run " << i + 1;
+    }
+    folder.RewriteWorld(kGatewayWorld);
+    std::vector<std::string> ssids;
+    std::vector<std::string> networkKeys;
+    for (const StoredProfile& profile : StoredProfiles()) {
+        ssids.push_back(profile.ssid);
+        if (profile.ssid == "ZARVO012") networkKeys.push_back(profile.wepKey0);
+    }
+    EXPECT_EQ(ssids, c.ssidsAfter);
+    EXPECT_EQ(PreferredList(), c.preferredAfter);
+    EXPECT_EQ(networkKeys, std::vector<std::string>{c.keyAfter});
+}
+
+const char kNewKey[] = "0123456789";  // the wizard's
+const char kOldKey[] = "1111111111";
+const std::string kAlphaBetaDelta = std::string(kStoredProfiles) + kPreferredAlphaBeta;
+const char kCommitFails[] = "[Faults]\nCWrapProfile::CommitToDriver=0x80004005\n";
+const char kSaveFails[] = "[Faults]\nCWrapProfile::SaveProfile=0x80004005\n";
+// The gateway's profile from an earlier setup, with another key.
+const std::string kOldGatewayProfile =
+    std::string("[Profile:5]\nSSID=ZARVO012\nWEPLevel=2\nAuthenticationType=1\nWEPKey0=") + kOldKey + "\n" +
+    "[Profile:0]\nSSID=Alpha\n"
+    "[Preferred:{5A52564F-0001-4C00-8000-00A0C9000001}]\n1=0|Alpha|1|1\n2=5|ZARVO012|2|1\n";
+
+// The folder ships no CMR: each run configures the network and ends 3008.
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, PelkRepeatedRuns,
+    testing::Values(
+        RepeatCase{"SetupMissingThreeTimes", kAlphaBetaDelta, {{"", 3008}, {"", 3008}, {"", 3008}},
+                   {"Alpha", "Beta", "Delta", "ZARVO012"}, {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}, kNewKey},
+        RepeatCase{"ACommitFailureBetweenRuns", kAlphaBetaDelta, {{"", 3008}, {kCommitFails, 4008}, {"", 3008}},
+                   {"Alpha", "Beta", "Delta", "ZARVO012"}, {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}, kNewKey},
+        RepeatCase{"ASaveFailureKeepsTheStoredOne", kAlphaBetaDelta, {{"", 3008}, {kSaveFails, 4009}},
+                   {"Alpha", "Beta", "Delta", "ZARVO012"}, {{"ZARVO012", 1}, {"Alpha", 2}, {"Beta", 3}}, kNewKey},
+        RepeatCase{"AnOlderProfileOfTheNetworkIsReplaced", kOldGatewayProfile, {{"", 3008}},
+                   {"Alpha", "ZARVO012"}, {{"ZARVO012", 1}, {"Alpha", 2}}, kNewKey},
+        // Nothing replaces the older profile: it stays, with its item.
+        RepeatCase{"AFailedRunKeepsTheOlderProfile", kOldGatewayProfile, {{kCommitFails, 4008}},
+                   {"ZARVO012", "Alpha"}, {{"Alpha", 1}, {"ZARVO012", 2}}, kOldKey}),
+    [](const testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.what); });
+
 TEST(PelkConfigure, ANetworkNameInOtherLettersIsFound) {
     PelkFolder folder;
     folder.SetWorld(kGatewayWorld);
