@@ -1,6 +1,6 @@
 // The master control window in-process, with the application object the program has:
-// the help command's route, sheets that cannot be made, and the objects of a sheet
-// whose adapter goes while a modal loop of its own runs.
+// the help command's route, sheets that cannot be made, the objects of a sheet whose
+// adapter goes while a modal loop of its own runs, and a vendor library that raises.
 #include <ModalDriver.h>
 #include <TarnuResourceIds.h>
 #include <TestSupport.h>
@@ -407,6 +407,102 @@ TEST_F(MasterWindow, ASheetOutlivesEveryLoopOfItsOwnThatRunsWhenItsAdapterGoes) 
         EXPECT_EQ(FindSheet(), sheetB);
         EXPECT_EQ(JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter") - adaptersBefore, 1);
         EXPECT_EQ(JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface") - driversBefore, 1);
+        TearDown();
+        SetUp();
+    }
+}
+
+// ">> Add >>" on the first network in range, a WPA-PSK one: its key dialog. The
+// dialog is cancelled after `inside` if its sheet's going has not ended it.
+bool OpenWpaPskDialog(CNolvaroPropertySheet& sheet, const std::function<void()>& inside) {
+    CListCtrl& available = sheet.m_wirelessNetworksPage.m_availableList;
+    EXPECT_TRUE(zwtest::WaitUntil([&] { return available.GetItemCount() > 0; })) << "no network listed in range";
+    available.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    return OpenThroughNetworksButton(sheet, IDC_NETWORKS_ADD, {[&](zwtest::ModalWindow& keyDialog) {
+                                         inside();
+                                         keyDialog.Press(IDCANCEL);
+                                     }});
+}
+
+// STOP from a second start; true once the master window has posted the quit message
+// that ends the program's loop.
+bool StopEndsTheProgram(CNolvaroMasterControlWindow& master) {
+    master.SendMessage(WM_UTILITY_STOP);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < zwtest::kHungProgramMs) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) return true;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    return false;
+}
+
+struct RaisingLibraryRow {
+    const char* name;
+    std::string before;      // adapters and networks
+    std::string after;       // the same with the change and the fault
+    const char* loopOfCard;  // the sheet whose loop runs during the change; null: none
+    LoopOpener open;
+    std::vector<std::string> titlesAfter;
+};
+
+// The library raises as a gone adapter's callbacks are deregistered, or as an adapter
+// that came is named: the program goes on, no sheet is deleted while a loop of its own
+// runs, no sheet is lost, and STOP still ends the program.
+TEST_F(MasterWindow, ALibraryRaisingAsAdaptersComeAndGoEndsNothingAndStopStillEndsTheProgram) {
+    const std::string cardA = AdapterSection("{A}", "0001", "Card A");
+    const std::string cardB = AdapterSection("{B}", "0002", "Card B");
+    const std::string pskNetwork =
+        "[Network:psk]\nSsid=OfficeWPA\nBssid=00:1b:2c:00:00:03\nChannel=11\nSecurity=wpa-psk\nPsk=office-secret\n"
+        "IEs=dd 18 00 50 f2 01 01 00 00 50 f2 02 01 00 00 50 f2 02 01 00 00 50 f2 02 00 00\n";
+    const std::string raiseOnDeregistration = "[Faults]\nCWrapAutoAssociate::DeregisterBssidListChangeEvent=throw@1\n";
+    const std::string raiseOnNaming = "[Faults]\nCWrapNetAdapter::GetAdapterID=throw@1\n";
+    const std::string app = kApplicationName;
+    const RaisingLibraryRow rows[] = {
+        {"one of two adapters goes, no dialog open", cardA + cardB, cardB + raiseOnDeregistration, nullptr, nullptr,
+         {app + " - Card B"}},
+        {"the last adapter goes while its WPA-PSK dialog is open", cardA + pskNetwork,
+         pskNetwork + raiseOnDeregistration, "Card A", &OpenWpaPskDialog, {app}},
+        {"A goes while its Advanced Scan is open", cardA + cardB, cardB + raiseOnDeregistration, "Card A",
+         &OpenAdvancedScan, {app + " - Card B"}},
+        {"an adapter comes to the sheet without adapter", "", cardA + raiseOnNaming, nullptr, nullptr, {app + " - "}},
+    };
+    for (const RaisingLibraryRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        RewriteWorld(dir_, "Journal=journal.txt\n" + row.before);
+        CreateMaster();
+        ASSERT_FALSE(FindSheets().empty());
+        // Looked at before the library's own device change could add a sheet.
+        bool sheetLeft = false;
+        auto change = [&] {
+            RewriteWorld(dir_, "Journal=journal.txt\n" + row.after);
+            master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+            sheetLeft = !FindSheets().empty();
+        };
+        if (row.open) {
+            CNolvaroPropertySheet* sheet = SheetOfCard(row.loopOfCard);
+            ASSERT_NE(sheet, nullptr);
+            const HWND window = sheet->m_hWnd;
+            bool aliveInside = false;
+            const bool endedByItself = row.open(*sheet, [&] {
+                change();
+                aliveInside = CWnd::FromHandlePermanent(window) == sheet;
+            });
+            EXPECT_TRUE(aliveInside) << "the sheet was deleted while its loop still ran";
+            EXPECT_TRUE(endedByItself) << "the loop stayed on screen";
+        } else {
+            change();
+        }
+        EXPECT_TRUE(sheetLeft) << "no sheet was left";
+        EXPECT_TRUE(zwtest::WaitUntil([&] { return FindSheets().size() == row.titlesAfter.size(); }));
+        std::vector<std::string> titles;
+        for (CNolvaroPropertySheet* sheet : FindSheets()) titles.push_back(sheet->GetWindowText());
+        EXPECT_EQ(titles, row.titlesAfter);
+        EXPECT_TRUE(StopEndsTheProgram(*master_)) << "STOP did not end the program";
         TearDown();
         SetUp();
     }
