@@ -7,6 +7,7 @@
 #include <dbt.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -38,7 +39,13 @@ HWND WINAPI RecordHelp(HWND owner, LPCSTR file, UINT command, DWORD_PTR) {
     return nullptr;
 }
 
-BOOL IgnoreShell(DWORD, NOTIFYICONDATAA*) { return TRUE; }
+// The windows whose icon the shell was asked to show a balloon on.
+std::vector<HWND> g_balloonIcons;
+
+BOOL RecordBalloons(DWORD message, NOTIFYICONDATAA* data) {
+    if (message == NIM_MODIFY && (data->uFlags & NIF_INFO)) g_balloonIcons.push_back(data->hWnd);
+    return TRUE;
+}
 
 std::vector<CNolvaroPropertySheet*> FindSheets() {
     std::vector<CNolvaroPropertySheet*> sheets;
@@ -88,7 +95,7 @@ protected:
     static void SetUpTestSuite() {
         static HMODULE resources = LoadLibraryA("TARNUEUI.dll");
         AfxSetResourceHandle(resources);
-        ReplaceShellNotifyIcon(&IgnoreShell);
+        ReplaceShellNotifyIcon(&RecordBalloons);
         ReplaceHtmlHelp(&RecordHelp);
         g_app.m_appName = kApplicationName;
         g_app.SetRegistryKey("Zarvo Wireless");
@@ -97,6 +104,7 @@ protected:
         zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
         UseWorld(dir_, "Journal=journal.txt\n" + AdapterSection("{A}", "0001", "Card A"));
         g_helpCalls.clear();
+        g_balloonIcons.clear();
     }
     void TearDown() override {
         g_app.m_pMainWnd = nullptr;
@@ -238,6 +246,54 @@ TEST_F(MasterWindow, ARetiredSheetLeavesTheScreenAtOnceThoughItsDialogEndsLater)
     // The retired sheet goes once its dialog has ended.
     EXPECT_TRUE(zwtest::WaitUntil([] { return FindSheets().size() == 1; }));
     EXPECT_EQ(FindSheet(), sheetB);
+}
+
+// While the retired sheet waits for its dialog, a media-state callback still in
+// flight reaches it, and a balloon it showed before may still be up. It shows
+// nothing: no balloon on its hidden icon, and a click on a balloon brings it back
+// neither from the shell nor from the rich tooltip.
+TEST_F(MasterWindow, ARetiredSheetShowsNoBalloonAndAClickOnOneBringsNothingBack) {
+    const std::string cardB = AdapterSection("{B}", "0002", "Card B");
+    RewriteWorld(dir_, "Journal=journal.txt\n" + AdapterSection("{A}", "0001", "Card A") + cardB);
+    CreateMaster();
+    CNolvaroPropertySheet* sheetA = SheetOfCard("Card A");
+    CNolvaroPropertySheet* sheetB = SheetOfCard("Card B");
+    ASSERT_NE(sheetA, nullptr);
+    ASSERT_NE(sheetB, nullptr);
+    const HWND iconA = sheetA->m_trayIcon.m_hWnd;
+
+    int balloonsOnA = -1;
+    bool shownAfterBalloonClick = true, shownAfterTooltipClick = true;
+    // Runs on A what its tray object posted to it.
+    auto deliverToA = [&] {
+        MSG message;
+        while (PeekMessageA(&message, sheetA->m_hWnd, WM_APP_TRAY_NOTIFY, WM_APP_TRAY_NOTIFY, PM_REMOVE))
+            DispatchMessageA(&message);
+    };
+    zwtest::ModalDriver driver;
+    driver
+        .Then([&](zwtest::ModalWindow&) { ClickAdvancedScan(*sheetB, false); })
+        .Then([&](zwtest::ModalWindow& advancedScanB) {
+            RewriteWorld(dir_, "Journal=journal.txt\n" + cardB);
+            master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+            g_balloonIcons.clear();
+            sheetA->SendMessage(WM_APP_MEDIA_STATE_CHANGED, TARNU_MEDIA_DISCONNECTED, 0);
+            balloonsOnA = static_cast<int>(std::count(g_balloonIcons.begin(), g_balloonIcons.end(), iconA));
+
+            sheetA->m_trayIcon.SendMessage(WM_APP_TRAY_NOTIFY, IDR_TRAY_MENU, NIN_BALLOONUSERCLICK);
+            deliverToA();
+            shownAfterBalloonClick = IsWindowVisible(sheetA->m_hWnd);
+            sheetA->m_trayIcon.SendMessage(WM_TRAY_TOOLTIP_CLICK);
+            deliverToA();
+            shownAfterTooltipClick = IsWindowVisible(sheetA->m_hWnd);
+            advancedScanB.Press(IDOK);
+        });
+    ClickAdvancedScan(*sheetA, true);  // returns once both dialogs have ended
+    EXPECT_TRUE(driver.AllStepsRun());
+    EXPECT_EQ(balloonsOnA, 0) << "the shell was asked for a balloon on the retired sheet's hidden icon";
+    EXPECT_FALSE(shownAfterBalloonClick) << "a balloon click brought the retired sheet back";
+    EXPECT_FALSE(shownAfterTooltipClick) << "a rich tooltip click brought the retired sheet back";
+    EXPECT_TRUE(zwtest::WaitUntil([] { return FindSheets().size() == 1; }));
 }
 
 TEST_F(MasterWindow, WithoutAnOpenDialogTheLastAdaptersObjectsGoAtOnce) {
