@@ -6,10 +6,8 @@ namespace {
 constexpr char kAdapterClassKey[] =
     "SYSTEM\\CurrentControlSet\\Control\\Network\\{4D36E972-E325-11CE-BFC1-08002BE10318}";
 constexpr DWORD kTextSize = 260;
-}  // namespace
 
-std::string GetConnectionName(CWrapNetAdapter* adapter) {
-    if (!adapter) return {};
+std::string ReadConnectionName(CWrapNetAdapter* adapter) {
     char adapterId[kTextSize] = "";
     if (adapter->GetAdapterID(adapterId, sizeof adapterId) != 0) return {};
 
@@ -41,4 +39,17 @@ std::string GetConnectionName(CWrapNetAdapter* adapter) {
     }
     RegCloseKey(classKey);
     return name;
+}
+
+}  // namespace
+
+std::string GetConnectionName(CWrapNetAdapter* adapter) {
+    if (!adapter) return {};
+    // Read while a sheet takes on an adapter, perhaps inside a loop of that sheet: the
+    // library's exception must not break off the binding half way.
+    try {
+        return ReadConnectionName(adapter);
+    } catch (const TarnuApiException&) {
+        return {};
+    }
 }

@@ -6,5 +6,5 @@
 #include "TarnuApi.h"
 
 // The connection name from the network adapter class key; the driver description
-// only when that key cannot be opened; else empty.
+// only when that key cannot be opened; else empty, also when the library raises.
 std::string GetConnectionName(CWrapNetAdapter* adapter);

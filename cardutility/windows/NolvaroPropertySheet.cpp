@@ -152,10 +152,23 @@ bool CNolvaroPropertySheet::RegisterAdapterEvents(CWrapNetAdapter* adapter) {
     }
 }
 
+// Runs in the destructor and on the way out of a gone adapter, so the library's
+// exceptions stop here. A callback whose deregistration raised goes with the
+// association object, which its callers delete next.
 void CNolvaroPropertySheet::DeregisterAdapterEvents() {
     if (!m_binding.association) return;
-    if (m_bBssidEventRegistered) m_binding.association->DeregisterBssidListChangeEvent(this);
-    if (m_bMediaEventRegistered) m_binding.association->DeregisterMediaStateChangeEvent(this);
+    if (m_bBssidEventRegistered) {
+        try {
+            m_binding.association->DeregisterBssidListChangeEvent(this);
+        } catch (const TarnuApiException&) {
+        }
+    }
+    if (m_bMediaEventRegistered) {
+        try {
+            m_binding.association->DeregisterMediaStateChangeEvent(this);
+        } catch (const TarnuApiException&) {
+        }
+    }
     m_bBssidEventRegistered = m_bMediaEventRegistered = false;
 }
 

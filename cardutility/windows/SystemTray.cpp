@@ -114,6 +114,7 @@ BOOL CSystemTray::ChangeIcon(HICON icon) {
 
 BOOL CSystemTray::HideTrayIcon() {
     if (!m_bTrayUsable || m_bIconDeleted || m_bIconHidden) return TRUE;
+    HideTrayBalloon();
     if (!m_bShellBalloons) return DeleteTrayIcon();
     m_iconData.uFlags = NIF_STATE;
     m_iconData.dwState = m_iconData.dwStateMask = NIS_HIDDEN;
@@ -132,6 +133,7 @@ BOOL CSystemTray::DeleteTrayIcon() {
 
 BOOL CSystemTray::ShowTrayBalloon(const std::string& text, const std::string& title,
                                   DWORD iconFlags, UINT timeoutSeconds) {
+    if (IsHiddenOnPurpose()) return FALSE;
     if (!m_bShellBalloons) {
         POINT point{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) - 40};
         ScreenToClient(m_hWnd, &point);
@@ -168,7 +170,7 @@ CMenu* CSystemTray::PrepareTrayMenu(CMenu& menu) {
 }
 
 LRESULT CSystemTray::OnTrayMessage(WPARAM id, LPARAM event) {
-    if (id != m_iconData.uID) return 0;
+    if (id != m_iconData.uID || IsHiddenOnPurpose()) return 0;
     CWnd* target = NotifyTarget();
     if (!target || !target->m_hWnd) return 0;
     const UINT what = static_cast<UINT>(event);
@@ -200,6 +202,7 @@ LRESULT CSystemTray::OnTrayMessage(WPARAM id, LPARAM event) {
 }
 
 BOOL CSystemTray::OnTooltipClick() {
+    if (IsHiddenOnPurpose()) return TRUE;
     if (CWnd* target = NotifyTarget(); target && target->m_hWnd)
         target->PostMessage(m_iconData.uCallbackMessage, 0, kBalloonClicked);
     return TRUE;

@@ -59,6 +59,9 @@ protected:
 
 private:
     CWnd* NotifyTarget() const;
+    // Hidden or deleted by its owner, whose window is on its way out: it shows no
+    // balloon and answers no click. An icon whose add failed still shows balloons.
+    bool IsHiddenOnPurpose() const { return m_bIconHidden && !m_bAddPending; }
     LRESULT OnSettingChange(WPARAM flags, LPARAM section);
     LRESULT OnTaskbarRestart(WPARAM, LPARAM);
     LRESULT OnTooltipClickMessage(WPARAM, LPARAM);

@@ -1,13 +1,14 @@
 // The master control window in-process, with the application object the program has:
 // the help command's route, sheets that cannot be made, the objects of a sheet whose
-// adapter goes while a modal loop of its own runs, and the dialogs that end with the
-// last adapter.
+// adapter goes while a modal loop of its own runs, the dialogs that end with the last
+// adapter, and a vendor library that raises.
 #include <ModalDriver.h>
 #include <TarnuResourceIds.h>
 #include <TestSupport.h>
 #include <dbt.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -39,7 +40,13 @@ HWND WINAPI RecordHelp(HWND owner, LPCSTR file, UINT command, DWORD_PTR) {
     return nullptr;
 }
 
-BOOL IgnoreShell(DWORD, NOTIFYICONDATAA*) { return TRUE; }
+// The windows whose icon the shell was asked to show a balloon on.
+std::vector<HWND> g_balloonIcons;
+
+BOOL RecordBalloons(DWORD message, NOTIFYICONDATAA* data) {
+    if (message == NIM_MODIFY && (data->uFlags & NIF_INFO)) g_balloonIcons.push_back(data->hWnd);
+    return TRUE;
+}
 
 std::vector<CNolvaroPropertySheet*> FindSheets() {
     std::vector<CNolvaroPropertySheet*> sheets;
@@ -89,7 +96,7 @@ protected:
     static void SetUpTestSuite() {
         static HMODULE resources = LoadLibraryA("TARNUEUI.dll");
         AfxSetResourceHandle(resources);
-        ReplaceShellNotifyIcon(&IgnoreShell);
+        ReplaceShellNotifyIcon(&RecordBalloons);
         ReplaceHtmlHelp(&RecordHelp);
         g_app.m_appName = kApplicationName;
         g_app.SetRegistryKey("Zarvo Wireless");
@@ -98,6 +105,7 @@ protected:
         zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
         UseWorld(dir_, "Journal=journal.txt\n" + AdapterSection("{A}", "0001", "Card A"));
         g_helpCalls.clear();
+        g_balloonIcons.clear();
     }
     void TearDown() override {
         g_app.m_pMainWnd = nullptr;
@@ -239,6 +247,54 @@ TEST_F(MasterWindow, ARetiredSheetLeavesTheScreenAtOnceThoughItsDialogEndsLater)
     // The retired sheet goes once its dialog has ended.
     EXPECT_TRUE(zwtest::WaitUntil([] { return FindSheets().size() == 1; }));
     EXPECT_EQ(FindSheet(), sheetB);
+}
+
+// While the retired sheet waits for its dialog, a media-state callback still in
+// flight reaches it, and a balloon it showed before may still be up. It shows
+// nothing: no balloon on its hidden icon, and a click on a balloon brings it back
+// neither from the shell nor from the rich tooltip.
+TEST_F(MasterWindow, ARetiredSheetShowsNoBalloonAndAClickOnOneBringsNothingBack) {
+    const std::string cardB = AdapterSection("{B}", "0002", "Card B");
+    RewriteWorld(dir_, "Journal=journal.txt\n" + AdapterSection("{A}", "0001", "Card A") + cardB);
+    CreateMaster();
+    CNolvaroPropertySheet* sheetA = SheetOfCard("Card A");
+    CNolvaroPropertySheet* sheetB = SheetOfCard("Card B");
+    ASSERT_NE(sheetA, nullptr);
+    ASSERT_NE(sheetB, nullptr);
+    const HWND iconA = sheetA->m_trayIcon.m_hWnd;
+
+    int balloonsOnA = -1;
+    bool shownAfterBalloonClick = true, shownAfterTooltipClick = true;
+    // Runs on A what its tray object posted to it.
+    auto deliverToA = [&] {
+        MSG message;
+        while (PeekMessageA(&message, sheetA->m_hWnd, WM_APP_TRAY_NOTIFY, WM_APP_TRAY_NOTIFY, PM_REMOVE))
+            DispatchMessageA(&message);
+    };
+    zwtest::ModalDriver driver;
+    driver
+        .Then([&](zwtest::ModalWindow&) { ClickAdvancedScan(*sheetB, false); })
+        .Then([&](zwtest::ModalWindow& advancedScanB) {
+            RewriteWorld(dir_, "Journal=journal.txt\n" + cardB);
+            master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+            g_balloonIcons.clear();
+            sheetA->SendMessage(WM_APP_MEDIA_STATE_CHANGED, TARNU_MEDIA_DISCONNECTED, 0);
+            balloonsOnA = static_cast<int>(std::count(g_balloonIcons.begin(), g_balloonIcons.end(), iconA));
+
+            sheetA->m_trayIcon.SendMessage(WM_APP_TRAY_NOTIFY, IDR_TRAY_MENU, NIN_BALLOONUSERCLICK);
+            deliverToA();
+            shownAfterBalloonClick = IsWindowVisible(sheetA->m_hWnd);
+            sheetA->m_trayIcon.SendMessage(WM_TRAY_TOOLTIP_CLICK);
+            deliverToA();
+            shownAfterTooltipClick = IsWindowVisible(sheetA->m_hWnd);
+            advancedScanB.Press(IDOK);
+        });
+    ClickAdvancedScan(*sheetA, true);  // returns once both dialogs have ended
+    EXPECT_TRUE(driver.AllStepsRun());
+    EXPECT_EQ(balloonsOnA, 0) << "the shell was asked for a balloon on the retired sheet's hidden icon";
+    EXPECT_FALSE(shownAfterBalloonClick) << "a balloon click brought the retired sheet back";
+    EXPECT_FALSE(shownAfterTooltipClick) << "a rich tooltip click brought the retired sheet back";
+    EXPECT_TRUE(zwtest::WaitUntil([] { return FindSheets().size() == 1; }));
 }
 
 TEST_F(MasterWindow, WithoutAnOpenDialogTheLastAdaptersObjectsGoAtOnce) {
@@ -552,6 +608,102 @@ TEST_F(AdapterLeavingDialogs, ADialogOfTheLastSheetEndsWithItsAdapterAndStoresNo
                                               }}));
         EXPECT_EQ(StoredProfileSsids(), std::vector<std::string>{"OfficeWPA"});
         EXPECT_EQ(StoredPreferredSsids(), std::vector<std::string>{"OfficeWPA"});
+        TearDown();
+        SetUp();
+    }
+}
+
+// ">> Add >>" on the first network in range, a WPA-PSK one: its key dialog. The
+// dialog is cancelled after `inside` if its sheet's going has not ended it.
+bool OpenWpaPskDialog(CNolvaroPropertySheet& sheet, const std::function<void()>& inside) {
+    CListCtrl& available = sheet.m_wirelessNetworksPage.m_availableList;
+    EXPECT_TRUE(zwtest::WaitUntil([&] { return available.GetItemCount() > 0; })) << "no network listed in range";
+    available.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    return OpenThroughNetworksButton(sheet, IDC_NETWORKS_ADD, {[&](zwtest::ModalWindow& keyDialog) {
+                                         inside();
+                                         keyDialog.Press(IDCANCEL);
+                                     }});
+}
+
+// STOP from a second start; true once the master window has posted the quit message
+// that ends the program's loop.
+bool StopEndsTheProgram(CNolvaroMasterControlWindow& master) {
+    master.SendMessage(WM_UTILITY_STOP);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < zwtest::kHungProgramMs) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) return true;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    return false;
+}
+
+struct RaisingLibraryRow {
+    const char* name;
+    std::string before;      // adapters and networks
+    std::string after;       // the same with the change and the fault
+    const char* loopOfCard;  // the sheet whose loop runs during the change; null: none
+    LoopOpener open;
+    std::vector<std::string> titlesAfter;
+};
+
+// The library raises as a gone adapter's callbacks are deregistered, or as an adapter
+// that came is named: the program goes on, no sheet is deleted while a loop of its own
+// runs, no sheet is lost, and STOP still ends the program.
+TEST_F(MasterWindow, ALibraryRaisingAsAdaptersComeAndGoEndsNothingAndStopStillEndsTheProgram) {
+    const std::string cardA = AdapterSection("{A}", "0001", "Card A");
+    const std::string cardB = AdapterSection("{B}", "0002", "Card B");
+    const std::string pskNetwork =
+        "[Network:psk]\nSsid=OfficeWPA\nBssid=00:1b:2c:00:00:03\nChannel=11\nSecurity=wpa-psk\nPsk=office-secret\n"
+        "IEs=dd 18 00 50 f2 01 01 00 00 50 f2 02 01 00 00 50 f2 02 01 00 00 50 f2 02 00 00\n";
+    const std::string raiseOnDeregistration = "[Faults]\nCWrapAutoAssociate::DeregisterBssidListChangeEvent=throw@1\n";
+    const std::string raiseOnNaming = "[Faults]\nCWrapNetAdapter::GetAdapterID=throw@1\n";
+    const std::string app = kApplicationName;
+    const RaisingLibraryRow rows[] = {
+        {"one of two adapters goes, no dialog open", cardA + cardB, cardB + raiseOnDeregistration, nullptr, nullptr,
+         {app + " - Card B"}},
+        {"the last adapter goes while its WPA-PSK dialog is open", cardA + pskNetwork,
+         pskNetwork + raiseOnDeregistration, "Card A", &OpenWpaPskDialog, {app}},
+        {"A goes while its Advanced Scan is open", cardA + cardB, cardB + raiseOnDeregistration, "Card A",
+         &OpenAdvancedScan, {app + " - Card B"}},
+        {"an adapter comes to the sheet without adapter", "", cardA + raiseOnNaming, nullptr, nullptr, {app + " - "}},
+    };
+    for (const RaisingLibraryRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        RewriteWorld(dir_, "Journal=journal.txt\n" + row.before);
+        CreateMaster();
+        ASSERT_FALSE(FindSheets().empty());
+        // Looked at before the library's own device change could add a sheet.
+        bool sheetLeft = false;
+        auto change = [&] {
+            RewriteWorld(dir_, "Journal=journal.txt\n" + row.after);
+            master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
+            sheetLeft = !FindSheets().empty();
+        };
+        if (row.open) {
+            CNolvaroPropertySheet* sheet = SheetOfCard(row.loopOfCard);
+            ASSERT_NE(sheet, nullptr);
+            const HWND window = sheet->m_hWnd;
+            bool aliveInside = false;
+            const bool endedByItself = row.open(*sheet, [&] {
+                change();
+                aliveInside = CWnd::FromHandlePermanent(window) == sheet;
+            });
+            EXPECT_TRUE(aliveInside) << "the sheet was deleted while its loop still ran";
+            EXPECT_TRUE(endedByItself) << "the loop stayed on screen";
+        } else {
+            change();
+        }
+        EXPECT_TRUE(sheetLeft) << "no sheet was left";
+        EXPECT_TRUE(zwtest::WaitUntil([&] { return FindSheets().size() == row.titlesAfter.size(); }));
+        std::vector<std::string> titles;
+        for (CNolvaroPropertySheet* sheet : FindSheets()) titles.push_back(sheet->GetWindowText());
+        EXPECT_EQ(titles, row.titlesAfter);
+        EXPECT_TRUE(StopEndsTheProgram(*master_)) << "STOP did not end the program";
         TearDown();
         SetUp();
     }

@@ -91,6 +91,24 @@ TEST_F(SheetOnOlderWindows, StandbyHidesTheRichTooltipAlsoOfASheetInTheTray) {
     }
 }
 
+// A sheet on its way out hides its icon: the rich tooltip up goes with it, no new one
+// shows, and a click that still reaches the tray brings the sheet back no more.
+TEST_F(SheetOnOlderWindows, AHiddenIconsRichTooltipGoesAndComesNotBack) {
+    if (ShellHasBalloons()) GTEST_SKIP() << "the shell shows balloons";
+    MakeSheet();
+    sheet_->SendMessage(WM_COMMAND, IDOK, 0);  // into the tray
+    sheet_->m_trayIcon.ShowTrayBalloon("Connected: HomeNet", kConnectionName, 0, 10);
+    ASSERT_TRUE(sheet_->m_trayIcon.RichTip().IsShown());
+    ASSERT_TRUE(sheet_->m_trayIcon.HideTrayIcon());
+    EXPECT_FALSE(sheet_->m_trayIcon.RichTip().IsShown());
+    sheet_->m_trayIcon.ShowTrayBalloon("Wireless connection unavailable", kConnectionName, 0, 10);
+    EXPECT_FALSE(sheet_->m_trayIcon.RichTip().IsShown());
+    sheet_->m_trayIcon.SendMessage(WM_TRAY_TOOLTIP_CLICK);
+    MSG posted;
+    EXPECT_FALSE(PeekMessageA(&posted, sheet_->m_hWnd, WM_APP_TRAY_NOTIFY, WM_APP_TRAY_NOTIFY, PM_NOREMOVE))
+        << "the click was passed on to the sheet";
+}
+
 TEST_F(SheetOnOlderWindows, HidingTheIconDeletesItWhereTheShellHasNoHiddenState) {
     if (ShellHasBalloons()) GTEST_SKIP() << "the shell shows balloons";
     MakeSheet();
