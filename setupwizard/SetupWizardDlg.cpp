@@ -161,12 +161,14 @@ void CSetupWizardDlg::ConfigureSecondFamily(const std::string& serial, const std
     }
     const int installed = InstallOemClientManager(SetupWizardApp().GetLanguage());
     if (m_waitWindow) m_waitWindow->ShowWindow(SW_HIDE);
+    ShowMessage(kConfiguredText, MB_ICONINFORMATION);
     if (!installed) {
+        // The profile is stored and active all the same: what failed is the install,
+        // and another Begin replaces the profile rather than adding one.
         ShowMessage(kInstallFailedText, MB_ICONWARNING);
         EnableBegin();
         return;
     }
-    ShowMessage(kConfiguredText, MB_ICONINFORMATION);
     configured = 1;
     OnCancel();
 }

@@ -252,21 +252,29 @@ TEST_F(LintoraKeyDialog, RefusedSecondFamilyProfileKeepsTheOldOneAndTheDialogOpe
     EXPECT_FALSE(pelktest::SetupRunValue("ExitCode").has_value());
 }
 
-TEST_F(LintoraKeyDialog, SecondFamilyInstallFailureShowsInstallFailed) {
+// The profile is stored and activated before the install, so a failed install is told
+// after the configured text, and another Begin stores no second profile.
+TEST_F(LintoraKeyDialog, SecondFamilyInstallFailureTellsTheNetworkConfiguredAndTheInstallFailed) {
     folder_->SetFamily(Family::Oem);
     const std::string setup = folder_->Dir() / "ClientManager\\Setup.exe";
     const std::string away = folder_->Dir() / "ClientManager\\Setup.away";
     ASSERT_TRUE(MoveFileA(setup.c_str(), away.c_str()));
     Answers answers;
-    answers.keyDialog = wizardtest::TypeEachThenCancel({{"123456789012", "0123456789", nullptr, nullptr}});
+    answers.keyDialog = wizardtest::TypeEachThenCancel(
+        {{"123456789012", "0123456789", nullptr, nullptr}, {"123456789012", "0123456789", nullptr, nullptr}});
     const auto run = wizardtest::RunWizard(*folder_, "", "winxp", answers);
     MoveFileA(away.c_str(), setup.c_str());
     ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.Sequence(),
-              (std::vector<std::string>{"gateway", "key dialog", kInstallFailedText, "key dialog"}));
-    ASSERT_EQ(run.seen.size(), 4u);
-    EXPECT_EQ(run.seen[2].caption, kWizardCaption);
-    EXPECT_STREQ(wizardtest::BoxIconName(run.seen[2].icon), "warning");
+    EXPECT_EQ(run.Sequence(), (std::vector<std::string>{"gateway", "key dialog", kConfiguredText, kInstallFailedText,
+                                                        "key dialog", kConfiguredText, kInstallFailedText,
+                                                        "key dialog"}));
+    ASSERT_EQ(run.seen.size(), 8u);
+    EXPECT_STREQ(wizardtest::BoxIconName(run.seen[2].icon), "information");
+    EXPECT_EQ(run.seen[3].caption, kWizardCaption);
+    EXPECT_STREQ(wizardtest::BoxIconName(run.seen[3].icon), "warning");
+    const auto profiles = StoredOemProfiles();
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(profiles[0].ssid, "ZARVO012");
 }
 
 }  // namespace
