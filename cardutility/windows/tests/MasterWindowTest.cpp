@@ -84,6 +84,9 @@ void ClickAdvancedScan(CNolvaroPropertySheet& sheet, bool wait) {
     ClickNetworksButton(sheet, IDC_NETWORKS_ADVANCED_SCAN, wait);
 }
 
+std::string CardA() { return AdapterSection("{A}", "0001", "Card A"); }
+std::string CardB() { return AdapterSection("{B}", "0002", "Card B"); }
+
 int JournalCount(const zwtest::TempDir& dir, const std::string& call) {
     const std::string journal = dir.ReadFile("journal.txt").value_or("");
     int count = 0;
@@ -103,7 +106,7 @@ protected:
     }
     void SetUp() override {
         zwtest::DeleteRegTree(HKEY_LOCAL_MACHINE, "SOFTWARE\\TarnuApi");
-        UseWorld(dir_, "Journal=journal.txt\n" + AdapterSection("{A}", "0001", "Card A"));
+        UseWorld(dir_, "Journal=journal.txt\n" + CardA());
         g_helpCalls.clear();
         g_balloonIcons.clear();
     }
@@ -119,8 +122,20 @@ protected:
         zwtest::PumpMessages(400);
     }
 
+    // Cards A and B in the world and the master with a sheet for each.
+    void CreateMasterWithCardsAAndB() {
+        RewriteWorld(dir_, "Journal=journal.txt\n" + CardA() + CardB());
+        CreateMaster();
+        sheetA_ = SheetOfCard("Card A");
+        sheetB_ = SheetOfCard("Card B");
+        ASSERT_NE(sheetA_, nullptr);
+        ASSERT_NE(sheetB_, nullptr);
+    }
+
     zwtest::TempDir dir_;
     std::unique_ptr<CNolvaroMasterControlWindow> master_;
+    CNolvaroPropertySheet* sheetA_ = nullptr;
+    CNolvaroPropertySheet* sheetB_ = nullptr;
 };
 
 TEST_F(MasterWindow, TheHelpCommandOpensTheHelpFileOfTheChosenLanguage) {
@@ -210,13 +225,9 @@ TEST_F(MasterWindow, TheLastAdaptersObjectsOutliveTheDialogThatWasOpenWhenItVani
 // cannot end before the second. Its sheet's adapter goes meanwhile: that sheet, its
 // dialog and its tray icon leave the screen at once.
 TEST_F(MasterWindow, ARetiredSheetLeavesTheScreenAtOnceThoughItsDialogEndsLater) {
-    const std::string cardB = AdapterSection("{B}", "0002", "Card B");
-    RewriteWorld(dir_, "Journal=journal.txt\n" + AdapterSection("{A}", "0001", "Card A") + cardB);
-    CreateMaster();
-    CNolvaroPropertySheet* sheetA = SheetOfCard("Card A");
-    CNolvaroPropertySheet* sheetB = SheetOfCard("Card B");
-    ASSERT_NE(sheetA, nullptr);
-    ASSERT_NE(sheetB, nullptr);
+    ASSERT_NO_FATAL_FAILURE(CreateMasterWithCardsAAndB());
+    CNolvaroPropertySheet* sheetA = sheetA_;
+    CNolvaroPropertySheet* sheetB = sheetB_;
     ASSERT_FALSE(sheetA->m_trayIcon.IsIconHidden());
 
     HWND dialogA = nullptr;
@@ -229,7 +240,7 @@ TEST_F(MasterWindow, ARetiredSheetLeavesTheScreenAtOnceThoughItsDialogEndsLater)
         })
         .Then([&](zwtest::ModalWindow& advancedScanB) {
             EXPECT_NE(advancedScanB.Handle(), dialogA);
-            RewriteWorld(dir_, "Journal=journal.txt\n" + cardB);
+            RewriteWorld(dir_, "Journal=journal.txt\n" + CardB());
             master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
             sheetAShown = IsWindowVisible(sheetA->m_hWnd);
             dialogAShown = IsWindowVisible(dialogA);
@@ -254,13 +265,9 @@ TEST_F(MasterWindow, ARetiredSheetLeavesTheScreenAtOnceThoughItsDialogEndsLater)
 // nothing: no balloon on its hidden icon, and a click on a balloon brings it back
 // neither from the shell nor from the rich tooltip.
 TEST_F(MasterWindow, ARetiredSheetShowsNoBalloonAndAClickOnOneBringsNothingBack) {
-    const std::string cardB = AdapterSection("{B}", "0002", "Card B");
-    RewriteWorld(dir_, "Journal=journal.txt\n" + AdapterSection("{A}", "0001", "Card A") + cardB);
-    CreateMaster();
-    CNolvaroPropertySheet* sheetA = SheetOfCard("Card A");
-    CNolvaroPropertySheet* sheetB = SheetOfCard("Card B");
-    ASSERT_NE(sheetA, nullptr);
-    ASSERT_NE(sheetB, nullptr);
+    ASSERT_NO_FATAL_FAILURE(CreateMasterWithCardsAAndB());
+    CNolvaroPropertySheet* sheetA = sheetA_;
+    CNolvaroPropertySheet* sheetB = sheetB_;
     const HWND iconA = sheetA->m_trayIcon.m_hWnd;
 
     int balloonsOnA = -1;
@@ -275,7 +282,7 @@ TEST_F(MasterWindow, ARetiredSheetShowsNoBalloonAndAClickOnOneBringsNothingBack)
     driver
         .Then([&](zwtest::ModalWindow&) { ClickAdvancedScan(*sheetB, false); })
         .Then([&](zwtest::ModalWindow& advancedScanB) {
-            RewriteWorld(dir_, "Journal=journal.txt\n" + cardB);
+            RewriteWorld(dir_, "Journal=journal.txt\n" + CardB());
             master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
             g_balloonIcons.clear();
             sheetA->SendMessage(WM_APP_MEDIA_STATE_CHANGED, TARNU_MEDIA_DISCONNECTED, 0);
@@ -424,23 +431,18 @@ TEST_F(MasterWindow, ASheetOutlivesEveryLoopOfItsOwnThatRunsWhenItsAdapterGoes) 
         {"the file dialog", &OpenLogFileDialog},
         {"the network properties sheet", &OpenNetworkProperties},
     };
-    const std::string cardA = AdapterSection("{A}", "0001", "Card A");
-    const std::string cardB = AdapterSection("{B}", "0002", "Card B");
     for (const LoopRow& row : rows) {
         SCOPED_TRACE(row.name);
-        RewriteWorld(dir_, "Journal=journal.txt\n" + cardA + cardB);
-        CreateMaster();
-        CNolvaroPropertySheet* sheetA = SheetOfCard("Card A");
-        CNolvaroPropertySheet* sheetB = SheetOfCard("Card B");
-        ASSERT_NE(sheetA, nullptr);
-        ASSERT_NE(sheetB, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CreateMasterWithCardsAAndB());
+        CNolvaroPropertySheet* sheetA = sheetA_;
+        CNolvaroPropertySheet* sheetB = sheetB_;
         const HWND sheetAWindow = sheetA->m_hWnd;
 
         bool ran = false, sheetAAlive = false, sheetAShown = true, iconAHidden = false;
         int adaptersBefore = 0, driversBefore = 0, deletionsInside = -1;
         const bool endedByItself = row.open(*sheetA, [&] {
             ran = true;
-            RewriteWorld(dir_, "Journal=journal.txt\n" + cardB);
+            RewriteWorld(dir_, "Journal=journal.txt\n" + CardB());
             adaptersBefore = JournalCount(dir_, "CWrapNetAdapter::~CWrapNetAdapter");
             driversBefore = JournalCount(dir_, "CWrapDriverInterface::~CWrapDriverInterface");
             master_->SendMessage(WM_DEVICECHANGE, DBT_DEVNODES_CHANGED, 0);
@@ -655,8 +657,8 @@ struct RaisingLibraryRow {
 // that came is named: the program goes on, no sheet is deleted while a loop of its own
 // runs, no sheet is lost, and STOP still ends the program.
 TEST_F(MasterWindow, ALibraryRaisingAsAdaptersComeAndGoEndsNothingAndStopStillEndsTheProgram) {
-    const std::string cardA = AdapterSection("{A}", "0001", "Card A");
-    const std::string cardB = AdapterSection("{B}", "0002", "Card B");
+    const std::string cardA = CardA();
+    const std::string cardB = CardB();
     const std::string pskNetwork =
         "[Network:psk]\nSsid=OfficeWPA\nBssid=00:1b:2c:00:00:03\nChannel=11\nSecurity=wpa-psk\nPsk=office-secret\n"
         "IEs=dd 18 00 50 f2 01 01 00 00 50 f2 02 01 00 00 50 f2 02 01 00 00 50 f2 02 00 00\n";
