@@ -92,26 +92,6 @@ TARNU_STATUS ApplyWepSettings(CWrapProfile& profile, const std::string& key) {
     return profile.SetWEPKey(0, key.c_str(), WEP_KEY_HEX_10, 1, &isDefault);
 }
 
-// The names of the stored profiles of the network (exact SSID) other than keep.
-std::vector<std::string> OtherProfilesOf(const std::string& ssid, const std::string& keep) {
-    std::vector<std::string> names;
-    CWrapProfiles profiles;
-    int count = 0;
-    if (profiles.Count(&count) != 0) return names;
-    for (int i = 0; i < count; ++i) {
-        CWrapProfile profile;
-        char name[kVendorTextSize] = {};
-        char stored[kVendorTextSize] = {};
-        if (profiles.Item(i, &profile) != 0 || profile.GetProfileName(name, sizeof name) != 0 ||
-            profile.GetSSID(stored, sizeof stored) != 0) {
-            continue;
-        }
-        const std::string profileName = TextFromBuffer(name, sizeof name);
-        if (TextFromBuffer(stored, sizeof stored) == ssid && profileName != keep) names.push_back(profileName);
-    }
-    return names;
-}
-
 }  // namespace
 
 CAdapterController::CAdapterController() = default;
@@ -265,7 +245,9 @@ int CAdapterController::CreateNetworkProfile(const std::string& name, const std:
     // saved, since the driver joins from the saved list.
     DeletePreferredItemsOf(name);
     association_.AddPreferredItem(name.c_str(), 0);
-    for (const std::string& older : OtherProfilesOf(name, profileName)) profiles.Delete(older.c_str());
+    for (const std::string& stored : ProfileNamesWithSsid(name)) {
+        if (stored != profileName) profiles.Delete(stored.c_str());
+    }
     int saved = 0;
     association_.SavePreferredListToStorage(&saved);
     return PELK_SUCCESS;

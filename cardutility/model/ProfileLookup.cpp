@@ -36,6 +36,24 @@ bool FindProfileBySsid(CWrapProfile& profile, const std::string& ssid) {
     return false;
 }
 
+std::vector<std::string> ProfileNamesWithSsid(const std::string& ssid) {
+    std::vector<std::string> names;
+    CWrapProfiles profiles;
+    int count = 0;
+    if (profiles.Count(&count) != 0) return names;
+    for (int i = 0; i < count; ++i) {
+        CWrapProfile profile;
+        char name[kVendorTextSize] = {};
+        char stored[kVendorTextSize] = {};
+        if (profiles.Item(i, &profile) != 0 || profile.GetProfileName(name, sizeof name) != 0 ||
+            profile.GetSSID(stored, sizeof stored) != 0) {
+            continue;
+        }
+        if (TextFromBuffer(stored, sizeof stored) == ssid) names.push_back(TextFromBuffer(name, sizeof name));
+    }
+    return names;
+}
+
 // A name is free only when it is neither listed by index nor found by name, so a
 // failing lookup never hands out a name already in use. A store that cannot be
 // counted gives no name at all: the caller reports that it cannot add a profile.

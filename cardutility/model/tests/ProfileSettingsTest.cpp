@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "ProfileLookup.h"
@@ -309,6 +310,17 @@ TEST_F(ProfileSettingsTest, SharedSsidTakesTheLowerIndex) {
 
     EXPECT_FALSE(FindProfileBySsid(found, "shared"));
     EXPECT_FALSE(r.LoadBySsid("Nowhere"));
+}
+
+// What replaces a network's profile deletes every other one of its SSID, and no other.
+TEST_F(ProfileSettingsTest, ProfileNamesWithSsidAreThoseOfExactlyThatSsid) {
+    world.Write(World("Names", ProfileSection("Other", "Else") + ProfileSection("B", "Shared") +
+                                   ProfileSection("A", "Shared")));
+    std::vector<std::string> shared = ProfileNamesWithSsid("Shared");
+    std::sort(shared.begin(), shared.end());
+    EXPECT_EQ(shared, (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(ProfileNamesWithSsid("shared").empty());
+    EXPECT_TRUE(ProfileNamesWithSsid("Nowhere").empty());
 }
 
 TEST_F(ProfileSettingsTest, NextProfileName) {

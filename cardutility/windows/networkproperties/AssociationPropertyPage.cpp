@@ -190,12 +190,11 @@ void CAssociationPropertyPage::ReadStoredWepKey(int index, std::string& key) {
 void CAssociationPropertyPage::ReadStoredSecurity() {
     _AUTH_TYPE type = AUTH_TYPE_NONE;
     _AUTH_MODE mode = AUTH_MODE_OPEN;
-    auto readTypeAndMode = [&] {
-        return profile->GetAuthenticationType(&type) == 0 && profile->GetAuthenticationMode(&mode) == 0;
-    };
+    const bool typeAndModeRead =
+        profile->GetAuthenticationType(&type) == 0 && profile->GetAuthenticationMode(&mode) == 0;
     // A WPA-PSK type wins over a WPA flag stored with it: the library joins such a
     // profile to a WPA-PSK network, and the sheet must not save it as 802.1X.
-    if (readTypeAndMode() && type == AUTH_TYPE_WPA_PSK) {
+    if (typeAndModeRead && type == AUTH_TYPE_WPA_PSK) {
         authentication = kWpaPsk;
         encryption = kWep;
         if (IsOn(*profile, &CWrapProfile::GetEnableTKIP))
@@ -208,13 +207,13 @@ void CAssociationPropertyPage::ReadStoredSecurity() {
             encryption = kTkip;
         } else if (IsOn(*profile, &CWrapProfile::GetEnableAES)) {
             encryption = kAes;
-        } else if (readTypeAndMode()) {
+        } else if (typeAndModeRead) {
             if (mode == AUTH_MODE_OPEN) encryption = kDisabled;
             if (mode == AUTH_MODE_SHARED) encryption = kWep;
         } else {
             encryption = kWep;
         }
-    } else if (readTypeAndMode()) {
+    } else if (typeAndModeRead) {
         if (type == AUTH_TYPE_NONE) {
             authentication = kOpen;
             encryption = kDisabled;
